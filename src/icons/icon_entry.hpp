@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kelp {
+
+struct Context;
+class ImageCache;
+
+// One alternative image named in a spec string (built, never drawn).
+struct AltImage {
+    std::span<const std::uint8_t> image;
+    std::string fileName;
+    std::int16_t iconNumber = 0;
+};
+
+struct AltImageList {
+    std::int16_t tag = 0;
+    std::int16_t count = 0;
+    std::int16_t countCopy = 0;
+    std::int16_t extra = 0;
+    std::vector<AltImage> items;  // front first: the reverse order of the tokens
+};
+
+// An icon placed at an offset from a drawing origin, optionally with a
+// caption, and the entries chained behind it. An entry made from a spec
+// holds one counted reference to its image in the image cache; an entry
+// whose image a caller filled in by hand (no fileName) does not own it.
+class IconEntry {
+public:
+    IconEntry() = default;
+    IconEntry(IconEntry&& other) noexcept;
+    IconEntry& operator=(IconEntry&& other) noexcept;
+    IconEntry(const IconEntry&) = delete;
+    IconEntry& operator=(const IconEntry&) = delete;
+    ~IconEntry() { Done(); }
+
+    // Makes the entry empty.
+    void Init();
+    // Builds the entry and its chain from a spec string such as
+    // "05 04 Kelp.ICN 18 0 0  0 0"; mode 1 (TPImage, 0 taken as 1) reads
+    // images not yet cached, other modes use only cached images.
+    void InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode);
+    // Releases the image references and the chain; the entry is empty after.
+    void Done();
+
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t captionX = 0;
+    std::int16_t captionY = 0;
+    std::string caption;   // at most 20 characters
+    std::string fileName;  // at most 12 characters
+    std::int16_t iconNumber = 0;
+    std::int16_t width = 0;  // 0 = no image
+    std::int16_t height = 0;
+    double value = 0.0;
+    std::unique_ptr<AltImageList> altImages;
+    std::span<const std::uint8_t> image;  // ImageBuffer; empty = none
+    std::unique_ptr<IconEntry> next;
+    // The cache that holds this entry's image reference; none for an image a
+    // caller filled in by hand.
+    ImageCache* cache = nullptr;
+};
+
+// Draws one entry at the origin (its image, then its caption).
+void DrawEntry(Context& ctx, int originX, int originY, int lineCount, int lineGap, int font,
+               int charSize, int itemTag, int highlightColor, const IconEntry& entry);
+// Draws every entry chained behind first (not first itself).
+void DrawChain(Context& ctx, int originX, int originY, int lineCount, int lineGap, int font,
+               int charSize, int itemTag, int highlightColor, const IconEntry& first);
+
+}  // namespace kelp

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelp {
+
+class DisplayLink;
+
+// Result codes of the graphics interface (graphresult).
+enum GraphResult : int {
+    grOk = 0,
+    grNoInitGraph = -1,
+    grNotDetected = -2,
+    grFileNotFound = -3,
+    grInvalidDriver = -4,
+    grNoLoadMem = -5,
+    grNoScanMem = -6,
+    grNoFloodMem = -7,
+    grFontNotFound = -8,
+    grNoFontMem = -9,
+    grInvalidMode = -10,
+    grError = -11,
+    grIOerror = -12,
+    grInvalidFont = -13,
+    grInvalidFontNum = -14,
+    grInvalidVersion = -18,
+};
+
+// Driver numbers handed to initgraph (the index in the driver-name table).
+enum DriverNumber : int { kDetect = 0, kCga = 1, kEga = 3, kVga = 9, kVga256 = 11 };
+
+// Drivers linked into the program and registered from memory.
+enum class LinkedDriver { EgaVga, Cga };
+
+enum class WriteMode : int { Copy = 0, Xor = 1 };
+enum class PutMode : int { Copy = 0, Xor = 1, Or = 2, And = 3, Not = 4 };
+enum class LineStyle : int { Solid = 0, Dotted = 1, Center = 2, Dashed = 3, User = 4 };
+enum class FillStyle : int { Empty = 0, Solid = 1 };
+
+inline constexpr int kNormWidth = 1;
+inline constexpr int kThickWidth = 3;
+
+// Horizontal justification: 0 left, 1 centre, 2 right.
+// Vertical justification: 0 bottom, 1 centre, 2 top.
+inline constexpr int kLeftText = 0;
+inline constexpr int kCenterText = 1;
+inline constexpr int kRightText = 2;
+inline constexpr int kBottomText = 0;
+inline constexpr int kTopText = 2;
+
+struct LineSettings {
+    LineStyle style = LineStyle::Solid;
+    std::uint16_t pattern = 0xFFFF;
+    int thickness = kNormWidth;
+};
+
+struct TextSettings {
+    int font = 0;
+    int direction = 0;
+    int charSize = 1;
+    int horiz = kLeftText;
+    int vert = kTopText;
+};
+
+struct ViewPort {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool clip = true;
+};
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// The graphics interface: an indexed framebuffer of 640 x 350 or 640 x 480
+// pixels of colour 0-15 and the drawing state, with the classic operation
+// names the program is written against. It draws into memory only; the
+// DisplayLink shows the frame.
+class Graphics {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kMaxHeight = 480;
+
+    explicit Graphics(DisplayLink& display);
+
+    // --- Set-up -----------------------------------------------------------
+    int registerbgidriver(LinkedDriver driver);
+    int installuserdriver(std::string_view name);
+    // Opens the display and the mode; sets graphresult. driver/mode follow
+    // the classic in/out convention.
+    void initgraph(int& driver, int& mode, std::string_view path);
+    int graphresult();  // the last result; reading it resets it to grOk
+    static std::string grapherrormsg(int code);
+    void closegraph();
+    void restorecrtmode();
+    bool isOpen() const { return open_; }
+
+    // --- Modes ------------------------------------------------------------
+    int getgraphmode() const;
+    void setgraphmode(int mode);
+    int getmaxmode() const;
+    int getmaxx() const;
+    int getmaxy() const;
+    int getmaxcolor() const { return 15; }
+    void cleardevice();
+
+    // --- State ------------------------------------------------------------
+    void setcolor(int color);
+    int getcolor() const;
+    void setwritemode(WriteMode mode);
+    void setlinestyle(LineStyle style, std::uint16_t pattern, int thickness);
+    LineSettings getlinesettings() const;
+    void setfillstyle(FillStyle style, int color);
+    void setviewport(int left, int top, int right, int bottom, bool clip);
+    ViewPort getviewsettings() const;
+    void moveto(int x, int y);
+    int getx() const;
+    int gety() const;
+
+    // --- Drawing (coordinates relative to the viewport) -------------------
+    void line(int x1, int y1, int x2, int y2);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void bar(int x1, int y1, int x2, int y2);
+    void ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
+    void floodfill(int x, int y, int border);
+    void putpixel(int x, int y, int color);
+    int getpixel(int x, int y) const;
+
+    // --- Images in the planar ImageBuffer layout ---------------------------
+    // 6 + 4 * ((w + 7) / 8) * h, or 0 above 65,535.
+    static unsigned imagesize(int x1, int y1, int x2, int y2);
+    // Writes the rectangle into buffer, which must hold imagesize bytes.
+    void getimage(int x1, int y1, int x2, int y2, std::span<std::uint8_t> buffer) const;
+    void putimage(int x, int y, std::span<const std::uint8_t> buffer, PutMode mode);
+
+    // --- Text (the fixed-pitch 8x8 font) ----------------------------------
+    void outtext(std::string_view text);
+    void outtextxy(int x, int y, std::string_view text);
+    void settextjustify(int horiz, int vert);
+    void settextstyle(int font, int direction, int charSize);
+    TextSettings gettextsettings() const;
+    int textwidth(std::string_view text) const;
+    int textheight(std::string_view text) const;
+
+    // --- Palette ------------------------------------------------------------
+    // Colour number -> hardware entry, the EGA map 0-5, 20, 7, 56-63.
+    std::array<std::uint8_t, 16> getpalette() const;
+    // Sets the 64-level intensities of a hardware entry (0-63).
+    void setrgbpalette(int entry, int red, int green, int blue);
+
+    // --- For the display backends and tests --------------------------------
+    int width() const { return kWidth; }
+    int height() const { return height_; }
+    // Absolute framebuffer access, ignoring the viewport.
+    std::uint8_t pixel(int x, int y) const;
+    std::span<const std::uint8_t> frame() const;
+    // The displayed colour of colour number c, 8 bits per channel.
+    Rgb displayColor(int color) const;
+    // Grows with every change of a pixel or of the palette, so a backend can
+    // tell whether the frame it shows is stale.
+    std::uint64_t generation() const { return generation_; }
+
+private:
+    void setDefaults();
+    void plot(int x, int y, int color);       // absolute, clipped, write mode aware
+    void plotCopy(int x, int y, int color);   // absolute, clipped, copy
+    bool inClip(int x, int y) const;          // absolute coordinates
+    void drawLine(int x1, int y1, int x2, int y2, bool forXor);
+    void drawText(int x, int y, std::string_view text);
+
+    DisplayLink& display_;
+    std::vector<std::uint8_t> frame_;
+    std::uint64_t generation_ = 0;
+    bool open_ = false;
+    bool registeredEgaVga_ = false;
+    int driver_ = 0;
+    int mode_ = 0;
+    int height_ = 350;
+    int result_ = grOk;
+    int color_ = 15;
+    WriteMode writeMode_ = WriteMode::Copy;
+    LineSettings lineSettings_{};
+    FillStyle fillStyle_ = FillStyle::Solid;
+    int fillColor_ = 15;
+    ViewPort viewport_{};
+    int cpX_ = 0;
+    int cpY_ = 0;
+    TextSettings text_{};
+    std::array<std::uint8_t, 16> paletteMap_{};
+    std::array<Rgb, 64> rgbTable_{};
+};
+
+}  // namespace kelp

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace kelp {
+
+class InputPump;
+
+// The DOS keyboard queue: plain characters, 8 Backspace, 13 Enter,
+// 27 Escape, and 0 followed by the scan code for extended keys
+// (Delete is 0, 83).
+class Keyboard {
+public:
+    static constexpr std::uint8_t kBackspace = 8;
+    static constexpr std::uint8_t kEnter = 13;
+    static constexpr std::uint8_t kEscape = 27;
+    static constexpr std::uint8_t kDeleteScan = 83;
+
+    explicit Keyboard(InputPump& pump) : pump_(pump) {}
+
+    // Fed by the backends.
+    void push(std::uint8_t code) { queue_.push_back(code); }
+    void pushExtended(std::uint8_t scan) {
+        queue_.push_back(0);
+        queue_.push_back(scan);
+    }
+
+    // A key is waiting; polls the input source once when none is.
+    bool keyPressed();
+    // The next key code, polling until one arrives.
+    std::uint8_t readKey();
+
+private:
+    InputPump& pump_;
+    std::deque<std::uint8_t> queue_;
+};
+
+}  // namespace kelp

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/memory.hpp"
+#include "platform/zones.hpp"
+
+namespace kelp {
+
+class Platform;
+
+// One of the two pointer pictures: drawn with its mask in AND mode, then its
+// image in XOR mode, its upper-left pixel at the pointer position.
+struct PointerShape {
+    std::uint8_t widthMinus1 = 15;
+    std::uint8_t heightMinus1 = 19;
+    std::vector<std::uint8_t> image;  // ImageBuffer 16 x 20
+    std::vector<std::uint8_t> mask;   // ImageBuffer 16 x 20
+    Block background;                 // saved screen under the pointer
+    std::int16_t drawnX = 0;
+    std::int16_t drawnY = 0;
+    bool drawn = false;
+};
+
+// The program's mouse: polls the mouse driver, latches the buttons, draws its
+// own pointer, scans zone lists and snaps the position to snap tables.
+class MouseDevice {
+public:
+    explicit MouseDevice(Platform& platform);
+    MouseDevice(const MouseDevice&) = delete;
+    MouseDevice& operator=(const MouseDevice&) = delete;
+
+    void Init();
+    void Done();
+
+    void ShowPointer();
+    void HidePointer();
+    void Poll(int mode);
+    void MoveTo(int px, int py);
+
+    bool Present() const { return present_; }
+    std::int16_t X() const;  // snapped position
+    std::int16_t Y() const;
+    std::int16_t ZoneIndex() const { return zone_; }
+    std::uint8_t Buttons() const;
+    void ClearLatches();
+
+    void PollZones(std::span<const std::int16_t> list, bool withShape, bool withPoll);
+    void AwaitRelease(std::span<const std::int16_t> list, bool withShape, bool withPoll);
+    void Flush();
+    void SetShape(int k);
+    void SetSnapTable(std::span<const std::int16_t> table);
+    std::span<const std::int16_t> defaultSnapTable() const { return defaultSnapTable_; }
+
+    bool PressedSince(int button);   // 0 left, 1 right, 2 middle
+    bool ReleasedSince(int button);
+    void DiscardPresses();
+    void DiscardReleases();
+    void WaitAllUp();
+    void FlushKeyboard();
+
+    // (px, py) moved by the installed snap table.
+    std::pair<std::int16_t, std::int16_t> Snap(int px, int py);
+
+    // State for tests and callers that restore it.
+    int showLevel() const { return showLevel_; }
+    int currentShape() const { return currentShape_; }
+    std::int16_t rawX() const { return x_; }
+    std::int16_t rawY() const { return y_; }
+    const PointerShape& shape(int k) const { return shapes_[k == 2 ? 1 : 0]; }
+
+private:
+    void DrawShape(PointerShape& shape, int px, int py);
+    void EraseShape(PointerShape& shape);
+    PointerShape& current() { return shapes_[currentShape_ == 2 ? 1 : 0]; }
+
+    Platform& platform_;
+    bool left_ = false;
+    bool middle_ = false;
+    bool right_ = false;
+    std::int16_t x_ = 0;
+    std::int16_t y_ = 0;
+    bool present_ = false;
+    int showLevel_ = 0;
+    WordList defaultSnapTable_{-1, -1};
+    std::int16_t zone_ = 0;
+
+    int currentShape_ = 1;
+    bool snapping_ = false;
+    unsigned backgroundSize_ = 0;
+    Block snapTable_;
+    unsigned snapTableSize_ = 0;
+    std::int16_t lastDrawnX_ = 0;
+    std::int16_t lastDrawnY_ = 0;
+    std::array<PointerShape, 2> shapes_{};
+};
+
+}  // namespace kelp

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kelp {
+
+// A screen rectangle scanned by PollZones (bounds inclusive): the pointer
+// shape over it (1 mouse, 2 hand), how the buttons are read there (poll mode
+// 0 current state, 1 presses, 2 releases, 8 current state and always
+// reported) and which buttons count (1 left, 2 middle, 4 right, summed).
+struct HotZone {
+    std::int16_t x1, y1, x2, y2, shape, pollMode, buttonMask;
+};
+
+// A snapping rectangle: points inside jump to x1 + offsetX + k * stepX
+// (and likewise down).
+struct SnapZone {
+    std::int16_t x1, y1, x2, y2, offsetX, offsetY, stepX, stepY;
+};
+
+// Zone lists and snap tables are sequences of 16-bit words, as the mouse
+// device reads them: the record length depends on how a list is scanned.
+using WordList = std::vector<std::int16_t>;
+
+// The zones' words followed by the end marker of seven words -1.
+WordList MakeZoneList(std::span<const HotZone> zones);
+// The zones' words followed by the end marker, one word -1.
+WordList MakeSnapTable(std::span<const SnapZone> zones);
+
+}  // namespace kelp
