@@ -13,7 +13,7 @@ esac
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-utils)
+  packages+=(xvfb xdotool x11-apps)
 fi
 
 missing=()
