@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "support/temp_dir.hpp"
+#include "support/x_close.hpp"
 #include "support/x_display.hpp"
 
 namespace kelp {
@@ -138,8 +139,7 @@ TEST_F(RealWindow, DrawsAPixelAndLeavesThroughExit) {
 }
 
 TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {
-    ASSERT_TRUE(x.run("xdotool windowclose " + window + " 2>/dev/null") ||
-                x.run("xdotool windowkill " + window));
+    ASSERT_TRUE(test::SendCloseRequest(x.name(), std::stoul(window)));
     EXPECT_EQ(WaitForExit(5000ms), 0);
 }
 
