@@ -12,7 +12,7 @@ class Keyboard;
 // A display backend: shows the framebuffer and feeds the mouse driver and the
 // keyboard. The SDL backend is the program's; the headless one runs tests.
 class Backend : public DisplayLink, public InputPump {
-  public:
+public:
     void attach(const Graphics& graphics, MouseDriver& mouse, Keyboard& keyboard) {
         graphics_ = &graphics;
         mouse_ = &mouse;
@@ -25,7 +25,7 @@ class Backend : public DisplayLink, public InputPump {
     bool closeRequested() const { return closeRequested_; }
     void clearCloseRequest() { closeRequested_ = false; }
 
-  protected:
+protected:
     void requestClose() { closeRequested_ = true; }
     // Called once the graphics, mouse driver and keyboard are known.
     virtual void attached() {}
@@ -34,7 +34,7 @@ class Backend : public DisplayLink, public InputPump {
     MouseDriver* mouse_ = nullptr;
     Keyboard* keyboard_ = nullptr;
 
-  private:
+private:
     bool closeRequested_ = false;
 };
 
