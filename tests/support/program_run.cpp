@@ -14,11 +14,13 @@ ProgramRun::ProgramRun(HeadlessBackend::Options options)
 
 int ProgramRun::run() {
     ScopedChdir in(dir.path());
+    int code = kScriptEnded;
     try {
-        return RunProgram(platform);
+        code = RunProgram(platform);
     } catch (const ScriptEnded&) {
-        return kScriptEnded;
     }
+    directoryAtEnd = std::filesystem::current_path();
+    return code;
 }
 
 std::string TextPicture(std::string_view text, int fg, int bg) {

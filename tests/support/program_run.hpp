@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     int run();
 
     TempDir dir;
+    // The current directory right after the program returned.
+    std::filesystem::path directoryAtEnd;
     std::ostringstream text;
     HeadlessBackend backend;
     Platform platform;
