@@ -62,9 +62,6 @@ MouseDevice::MouseDevice(Platform& platform) : platform_(platform) {}
 
 void MouseDevice::Init() {
     MouseDriver& driver = platform_.mouseDriver;
-    Graphics& gfx = platform_.graphics;
-    // The driver's reset takes the coordinate range of the screen now open.
-    if (gfx.isOpen()) driver.setRange(gfx.getmaxx(), gfx.getmaxy());
     present_ = driver.reset();
     if (present_) driver.setRate(kReportRate);
 
@@ -86,8 +83,6 @@ void MouseDevice::Init() {
     SetShape(1);  // nothing is drawn at show level -1
     showLevel_ = 0;
 
-    // A copy left by an earlier Init without Done goes back to the heap.
-    Release(snapTable_);
     snapTableSize_ = 0;
     SetSnapTable(defaultSnapTable_);
     zone_ = 0;
