@@ -83,6 +83,8 @@ void MouseDevice::Init() {
     SetShape(1);  // nothing is drawn at show level -1
     showLevel_ = 0;
 
+    // No table of an earlier start stays installed, with or without a mouse.
+    Release(snapTable_);
     snapTableSize_ = 0;
     SetSnapTable(defaultSnapTable_);
     zone_ = 0;
@@ -328,10 +330,10 @@ void MouseDevice::WaitAllUp() {
     } while (held != 0);
 }
 
+// Only the keys that have arrived count as waiting: flushing takes no poll,
+// so it never holds up the program or takes input meant for what follows.
 void MouseDevice::FlushKeyboard() {
-    Keyboard& keyboard = platform_.keyboard;
-    while (keyboard.keyPressed())
-        keyboard.readKey();
+    platform_.keyboard.dropWaiting();
 }
 
 }  // namespace kelp

@@ -386,9 +386,12 @@ TEST_F(MouseFixture, FlushDropsPressesAndReleasesSeenEarlier) {
     }
 }
 
-TEST_F(MouseFixture, FlushKeyboardDropsTheWaitingKeysOnly) {
-    script().text("abc").idle().key('x');
+TEST_F(MouseFixture, FlushKeyboardDropsTheKeysThatHaveArrivedOnly) {
+    script().text("abc").key('x');
+    for (int i = 0; i < 3; ++i)
+        mouse.Poll(0);  // the polls that deliver the keys
     mouse.FlushKeyboard();
+    EXPECT_EQ(script().size(), 1u) << "flushing takes no poll";
     EXPECT_EQ(s.platform.keyboard.readKey(), 'x');
 }
 
