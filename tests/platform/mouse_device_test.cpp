@@ -35,9 +35,9 @@ std::string HandPicture() {
     return out;
 }
 
-// A fresh machine in 640 x 350 with the mouse device started and the upper
-// left of the screen covered by a pattern in which every pixel differs from
-// its neighbours, so a misplaced restore shows.
+// A fresh machine in 640 x 350 with the mouse device started and the screen
+// covered by a pattern in which every pixel differs from its neighbours, so
+// a misplaced restore shows.
 struct MouseFixture : ::testing::Test {
     explicit MouseFixture(HeadlessBackend::Options options = {}) : s({}, options) {
         s.openGraphics();
