@@ -1,0 +1,24 @@
+#include "platform/display_setup.hpp"
+
+#include "platform/mouse_device.hpp"
+
+namespace kelp {
+
+void Display::DisplaySetup(std::string_view request) {
+    if (request != lastRequest_) {
+        if (lastRequest_.empty()) {
+            device_.Init(request);
+        } else {
+            device_.ChangeMode(request);
+        }
+        lastRequest_ = request;
+    }
+    mouse_.Init();
+}
+
+void Display::DisplayShutdown() {
+    mouse_.Done();
+    device_.Done();
+}
+
+}  // namespace kelp
