@@ -148,11 +148,28 @@ TEST(Button, HideRestoresEverySavedPixelAlsoAtTheScreenEdges) {
         EXPECT_GT(screen.s.platform.memory.inUse(), memory);
         EXPECT_TRUE(PanelAt(screen.gfx(), r.x1, r.y1, r.x2, r.y2, true, 7, '.'));
 
+        // Draw over the save area and two pixels beyond it while shown: Hide
+        // puts back exactly the 3-pixel margin that lies on the screen.
+        Graphics& gfx = screen.gfx();
+        gfx.setfillstyle(FillStyle::Solid, 13);
+        gfx.bar(r.x1 - 5, r.y1 - 5, r.x2 + 5, r.y2 + 5);
+        std::string expected = before;  // the screen 6 pixels around r
+        const int left = std::max(r.x1 - 6, 0);
+        const int top = std::max(r.y1 - 6, 0);
+        const int width = static_cast<int>(expected.find('\n'));
+        for (int y = top; y <= std::min(r.y2 + 6, gfx.getmaxy()); ++y) {
+            for (int x = left; x < left + width; ++x) {
+                const int beyond = std::max({r.x1 - x, x - r.x2, r.y1 - y, y - r.y2});
+                if (beyond == 4 || beyond == 5)
+                    expected[(y - top) * (width + 1) + (x - left)] = 'D';
+            }
+        }
+
         b.Hide();
         EXPECT_FALSE(b.shown);
         EXPECT_EQ(b.upperSize, 0);
         EXPECT_EQ(screen.s.platform.memory.inUse(), memory);
-        EXPECT_TRUE(screen.aroundIs(r, before));
+        EXPECT_TRUE(screen.aroundIs(r, expected));
     }
 }
 
@@ -219,8 +236,9 @@ TEST(Button, ShowAtStampsACopyAndLeavesTheButtonAsItWas) {
             b.icons.height = 2;
             b.SetSaveBackground(true);
             b.down = true;
-            if (shownBefore) b.Show();
             screen.s.selection.SetRecording(recording);
+            if (shownBefore) b.Show();
+            const int items = screen.s.selection.count();
             const std::size_t memory = screen.s.platform.memory.inUse();
             const std::uint16_t held = b.upperSize;
 
@@ -237,7 +255,7 @@ TEST(Button, ShowAtStampsACopyAndLeavesTheButtonAsItWas) {
             EXPECT_EQ(b.upperSize, held);
             EXPECT_EQ(screen.s.platform.memory.inUse(), memory);
             EXPECT_EQ(screen.s.selection.recording(), recording);
-            EXPECT_EQ(screen.s.selection.count(), 0);
+            EXPECT_EQ(screen.s.selection.count(), items);  // the copy is never recorded
             if (shownBefore) {
                 b.Hide();  // the Button's own background is still there
                 EXPECT_TRUE(screen.aroundIs(r, under));

@@ -131,6 +131,7 @@ TEST(FormattedText, CodesAtTheirEdges) {
         {"//JHab//C4cd", B1, B2, B3, B4, {{172, 104, "ab", 8}, {188, 104, "cd", 4}}},
         // A '/' that begins no complete code is an ordinary character.
         {"a/b", B1, B2, B3, B4, {{104, 104, "a/b", 8}}},
+        {"//JHa/b", B1, B2, B3, B4, {{168, 104, "a/b", 8}}},
         {"//Xab", B1, B2, B3, B4, {{104, 104, "//Xab", 8}}},
         {"ab//C", B1, B2, B3, B4, {{104, 104, "ab//C", 8}}},
         {"//PV", B1, B2, B3, B4, {{104, 104, "//PV", 8}}},

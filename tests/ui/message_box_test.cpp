@@ -101,8 +101,11 @@ TEST(MessageBox, PutsBackTheScreenUnderTheBox) {
     Screen screen;
     test::FillPattern(screen.gfx());
     const std::string before = RegionPicture(screen.gfx(), 260, 140, 380, 210);
-    const std::size_t memory = screen.s.platform.memory.inUse();
     screen.s.mouse.ShowPointer();
+    // Both pointer shapes take their background buffer on first use.
+    screen.s.mouse.SetShape(2);
+    screen.s.mouse.SetShape(1);
+    const std::size_t memory = screen.s.platform.memory.inUse();
     screen.script().click(290, 185);
     EXPECT_EQ(MessageBox(screen.s.ctx, "//C1Resize?", "Yes", "", "No"), 1);
     EXPECT_EQ(screen.s.mouse.showLevel(), 1);
