@@ -1,8 +1,12 @@
 #include "platform/display_setup.hpp"
 
 #include "platform/mouse_device.hpp"
+#include "platform/platform.hpp"
 
 namespace kelp {
+
+Display::Display(Platform& platform, MouseDevice& mouse)
+    : device_(platform.graphics), mouse_(mouse) {}
 
 void Display::DisplaySetup(std::string_view request) {
     if (request != lastRequest_) {

@@ -7,8 +7,8 @@
 
 namespace kelp {
 
-class Graphics;
 class MouseDevice;
+class Platform;
 
 // Keeps the graphics mode and the mouse device in step: the mouse driver is
 // reset after every mode change so that its range matches the screen.
@@ -16,7 +16,7 @@ class Display {
   public:
     // The remembered request starts empty, so the first DisplaySetup opens
     // graphics from scratch.
-    Display(Graphics& gfx, MouseDevice& mouse) : device_(gfx), mouse_(mouse) {}
+    Display(Platform& platform, MouseDevice& mouse);
 
     // A request other than the last opens graphics (first call) or changes
     // the mode; in every case the mouse device starts afresh.

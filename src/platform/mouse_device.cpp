@@ -62,9 +62,6 @@ MouseDevice::MouseDevice(Platform& platform) : platform_(platform) {}
 
 void MouseDevice::Init() {
     MouseDriver& driver = platform_.mouseDriver;
-    Graphics& gfx = platform_.graphics;
-    // The driver's reset takes the coordinate range of the screen now open.
-    if (gfx.isOpen()) driver.setRange(gfx.getmaxx(), gfx.getmaxy());
     present_ = driver.reset();
     if (present_) driver.setRate(kReportRate);
 
@@ -86,7 +83,7 @@ void MouseDevice::Init() {
     SetShape(1);  // nothing is drawn at show level -1
     showLevel_ = 0;
 
-    // A copy left by an earlier Init without Done goes back to the heap.
+    // No table of an earlier start stays installed, with or without a mouse.
     Release(snapTable_);
     snapTableSize_ = 0;
     SetSnapTable(defaultSnapTable_);
@@ -333,10 +330,10 @@ void MouseDevice::WaitAllUp() {
     } while (held != 0);
 }
 
+// Only the keys that have arrived count as waiting: flushing takes no poll,
+// so it never holds up the program or takes input meant for what follows.
 void MouseDevice::FlushKeyboard() {
-    Keyboard& keyboard = platform_.keyboard;
-    while (keyboard.keyPressed())
-        keyboard.readKey();
+    platform_.keyboard.dropWaiting();
 }
 
 }  // namespace kelp

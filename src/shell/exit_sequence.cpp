@@ -11,7 +11,7 @@
 
 namespace kelp {
 
-void RunExitSequence(MainScreen& screen, DisplaySetup& display, bool showInfo) {
+void RunExitSequence(MainScreen& screen, Display& display, bool showInfo) {
     Context& ctx = screen.ctx;
     ctx.mouse.HidePointer();
     for (int n = 1; n <= 34; ++n) {

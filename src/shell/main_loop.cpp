@@ -39,8 +39,12 @@ bool MainLoop::LeaveOnCloseRequest() {
     if (!backend.closeRequested()) return false;
     backend.clearCloseRequest();
     if (saved) return true;
-    return AskUser(screen_.ctx, screen_.gridLock(), "//C4Current Icon has not been saved",
-                   "Exit Anyway", "", "Return to Program") == 1;
+    const bool leave = AskUser(screen_.ctx, screen_.gridLock(),
+                               "//C4Current Icon has not been saved", "Exit Anyway", "",
+                               "Return to Program") == 1;
+    // As after a command: the click that answered must not reach the grid.
+    if (!leave) screen_.ctx.mouse.AwaitRelease(screen_.zones, true, true);
+    return leave;
 }
 
 void MainLoop::RunCommand(int command) {

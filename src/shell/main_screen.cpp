@@ -25,7 +25,7 @@ std::vector<Button> MakeButtons(Context& ctx) {
 
 }  // namespace
 
-MainScreen::MainScreen(Context& context, DisplaySetup& display)
+MainScreen::MainScreen(Context& context, Display& display)
     : ctx(context),
       buttons(MakeButtons(context)),
       infoText(context),

@@ -13,7 +13,7 @@
 namespace kelp {
 
 struct Context;
-class DisplaySetup;
+class Display;
 
 // The drawing state several commands share.
 struct DrawingState {
@@ -31,7 +31,7 @@ class MainScreen {
 public:
     static constexpr const char* kStartRequest = "VGA 1 EGA 1";
 
-    MainScreen(Context& ctx, DisplaySetup& display);
+    MainScreen(Context& ctx, Display& display);
     MainScreen(const MainScreen&) = delete;
     MainScreen& operator=(const MainScreen&) = delete;
 
@@ -57,7 +57,7 @@ private:
     void InitFirstButtons();
     void DrawColourBar();
 
-    DisplaySetup& display_;
+    Display& display_;
 };
 
 }  // namespace kelp

@@ -21,7 +21,7 @@ int RunProgram(Platform& platform) {
     // display set-up, the icon library, then the shell's own state.
     MouseDevice mouse(platform);
     mouse.Init();
-    DisplaySetup display(platform, mouse);
+    Display display(platform, mouse);
     ImageCache cache(platform.memory);
     SelectionTable selection(platform.memory);
     selection.Init();

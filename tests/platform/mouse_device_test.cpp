@@ -22,25 +22,28 @@ using test::Session;
 // The mouse picture as it covers the screen (it is opaque).
 std::string MousePicture() {
     std::string out;
-    for (std::string_view row : PointerShapePicture(1)) out += std::string(row) + '\n';
+    for (std::string_view row : PointerShapePicture(1))
+        out += std::string(row) + '\n';
     return out;
 }
 
 // The hand picture: its transparent pixels are "don't care".
 std::string HandPicture() {
     std::string out;
-    for (std::string_view row : PointerShapePicture(2)) out += std::string(row) + '\n';
+    for (std::string_view row : PointerShapePicture(2))
+        out += std::string(row) + '\n';
     return out;
 }
 
-// A fresh machine in 640 x 350 with the mouse device started and the upper
-// left of the screen covered by a pattern in which every pixel differs from
-// its neighbours, so a misplaced restore shows.
+// A fresh machine in 640 x 350 with the mouse device started and the screen
+// covered by a pattern in which every pixel differs from its neighbours, so
+// a misplaced restore shows.
 struct MouseFixture : ::testing::Test {
     explicit MouseFixture(HeadlessBackend::Options options = {}) : s({}, options) {
         s.openGraphics();
         for (int y = 0; y < 350; ++y) {
-            for (int x = 0; x < 640; ++x) s.gfx().putpixel(x, y, (x + 3 * y) % 16);
+            for (int x = 0; x < 640; ++x)
+                s.gfx().putpixel(x, y, (x + 3 * y) % 16);
         }
         s.mouse.Init();
     }
@@ -52,7 +55,9 @@ struct MouseFixture : ::testing::Test {
 };
 
 // The grid's snap table: cells of 14 x 14 from (92, 26), centres at +7.
-WordList GridSteps() { return MakeSnapTable(std::vector<SnapZone>{{92, 26, 538, 306, 7, 7, 14, 14}}); }
+WordList GridSteps() {
+    return MakeSnapTable(std::vector<SnapZone>{{92, 26, 538, 306, 7, 7, 14, 14}});
+}
 
 // --- Pointer drawing ---------------------------------------------------------
 
@@ -133,8 +138,8 @@ TEST_F(MouseFixture, GridSnapTableMovesPointsToCellCentres) {
     const WordList grid = GridSteps();
     mouse.SetSnapTable(grid);
     const SnapCase cases[] = {
-        {92, 26, 99, 33},   {105, 39, 99, 33},  {106, 26, 113, 33}, {99, 33, 99, 33},
-        {91, 26, 91, 26},   {92, 25, 92, 25},   {539, 100, 539, 100}, {200, 307, 200, 307},
+        {92, 26, 99, 33}, {105, 39, 99, 33}, {106, 26, 113, 33},   {99, 33, 99, 33},
+        {91, 26, 91, 26}, {92, 25, 92, 25},  {539, 100, 539, 100}, {200, 307, 200, 307},
     };
     for (const SnapCase& c : cases) {
         mouse.MoveTo(c.x, c.y);
@@ -148,14 +153,31 @@ TEST_F(MouseFixture, GridSnapTableMovesPointsToCellCentres) {
 }
 
 TEST_F(MouseFixture, FirstContainingSnapRecordWinsAndUnitStepsDoNotSnap) {
-    const WordList table = MakeSnapTable(std::vector<SnapZone>{
-        {0, 0, 99, 99, 0, 0, 10, 10}, {0, 0, 639, 199, 2, 2, 7, 7}, {0, 200, 639, 349, 5, 5, 1, 1}});
+    const WordList table = MakeSnapTable(std::vector<SnapZone>{{0, 0, 99, 99, 0, 0, 10, 10},
+                                                               {0, 0, 639, 199, 2, 2, 7, 7},
+                                                               {0, 200, 639, 349, 5, 5, 1, 1}});
     mouse.SetSnapTable(table);
     const SnapCase cases[] = {{15, 15, 10, 10}, {150, 150, 149, 149}, {150, 250, 150, 250}};
     for (const SnapCase& c : cases) {
-        EXPECT_EQ(mouse.Snap(c.x, c.y), std::make_pair<std::int16_t>(c.sx, c.sy))
+        EXPECT_EQ(mouse.Snap(c.x, c.y), (std::pair<std::int16_t, std::int16_t>(c.sx, c.sy)))
             << c.x << ", " << c.y;
     }
+}
+
+TEST_F(MouseFixture, NestedShowMovesThePointerOnlyWhenItsSnappedPlaceChanged) {
+    const std::string before = Screen();
+    mouse.MoveTo(105, 39);
+    mouse.ShowPointer();
+    s.gfx().putpixel(110, 44, 3);  // drawn over the pointer behind its back
+    mouse.ShowPointer();
+    EXPECT_EQ(s.gfx().getpixel(110, 44), 3) << "same place: not redrawn";
+    const WordList grid = GridSteps();
+    mouse.SetSnapTable(grid);
+    mouse.ShowPointer();
+    EXPECT_TRUE(RegionMatches(s.gfx(), 99, 33, MousePicture()));
+    for (int i = 0; i < 3; ++i)
+        mouse.HidePointer();
+    EXPECT_EQ(Screen(), before);
 }
 
 TEST_F(MouseFixture, SnappedPointerRedrawsOnlyWhenItEntersAnotherCell) {
@@ -173,10 +195,10 @@ TEST_F(MouseFixture, SnappedPointerRedrawsOnlyWhenItEntersAnotherCell) {
 
 // --- Zone lists ----------------------------------------------------------------
 
-// Two overlapping zones, both with the hand.
+// Two overlapping zones with the hand, reported without a button (mode 8).
 const WordList kTwoZones = MakeZoneList(std::vector<HotZone>{
-    {100, 50, 199, 99, 2, 1, 5},
-    {150, 80, 300, 120, 2, 1, 5},
+    {100, 50, 199, 99, 2, 8, 5},
+    {150, 80, 300, 120, 2, 8, 5},
 });
 
 TEST_F(MouseFixture, ZoneEdgesAreInsideAndTheEarlierOfOverlappingZonesWins) {
@@ -189,19 +211,44 @@ TEST_F(MouseFixture, ZoneEdgesAreInsideAndTheEarlierOfOverlappingZonesWins) {
     };
     for (const Case& c : cases) {
         mouse.MoveTo(c.x, c.y);
-        mouse.PollZones(kTwoZones, true, false);  // no poll: zones count unpressed
+        script().idle();
+        mouse.PollZones(kTwoZones, true, true);
         EXPECT_EQ(mouse.ZoneIndex(), c.zone) << c.x << ", " << c.y;
         EXPECT_EQ(mouse.currentShape(), c.zone != 0 ? 2 : 1) << c.x << ", " << c.y;
     }
 }
 
+TEST_F(MouseFixture, RecordLengthFollowsTheFieldsAScanReads) {
+    // Two zones written with only the fields each kind of scan reads; the
+    // pointer is in the second, so a wrong record length misses it.
+    struct Case {
+        bool withShape, withPoll;
+        WordList list;
+    };
+    const Case cases[] = {
+        {false, false, {0, 0, 9, 9, 100, 100, 200, 200, -1}},
+        {true, false, {0, 0, 9, 9, 2, 100, 100, 200, 200, 2, -1}},
+        {false, true, {0, 0, 9, 9, 8, 5, 100, 100, 200, 200, 8, 5, -1}},
+        {true, true, {0, 0, 9, 9, 2, 8, 5, 100, 100, 200, 200, 2, 8, 5, -1}},
+    };
+    mouse.MoveTo(150, 150);
+    for (const Case& c : cases) {
+        mouse.SetShape(1);
+        if (c.withPoll) script().idle();
+        mouse.PollZones(c.list, c.withShape, c.withPoll);
+        EXPECT_EQ(mouse.ZoneIndex(), 2) << c.withShape << c.withPoll;
+        EXPECT_EQ(mouse.currentShape(), c.withShape ? 2 : 1);
+    }
+}
+
 TEST_F(MouseFixture, PointerTakesTheHandOverAZoneAndTheMouseElsewhere) {
+    script().idle(2);
     mouse.ShowPointer();
     mouse.MoveTo(120, 60);
-    mouse.PollZones(kTwoZones, true, false);
+    mouse.PollZones(kTwoZones, true, true);
     EXPECT_TRUE(RegionMatches(s.gfx(), 120, 60, HandPicture()));
     mouse.MoveTo(400, 200);
-    mouse.PollZones(kTwoZones, true, false);
+    mouse.PollZones(kTwoZones, true, true);
     EXPECT_TRUE(RegionMatches(s.gfx(), 400, 200, MousePicture()));
 }
 
@@ -223,11 +270,12 @@ TEST_F(MouseFixture, ScanNeverReadsPastTheEndOfTheList) {
     const WordList words = MakeZoneList(std::vector<HotZone>{
         {0, 0, 9, 9, 2, 8, 5}, {100, 100, 200, 200, 2, 8, 5}, {100, 100, 200, 200, 2, 8, 5}});
     mouse.MoveTo(150, 150);
+    script().idle(3);
     for (std::size_t size : {std::size_t{7}, std::size_t{10}}) {
-        mouse.PollZones(std::span(words).first(size), true, false);
+        mouse.PollZones(std::span(words).first(size), true, true);
         EXPECT_EQ(mouse.ZoneIndex(), 0) << size;
     }
-    mouse.PollZones(std::span(words).first(14), true, false);
+    mouse.PollZones(std::span(words).first(14), true, true);
     EXPECT_EQ(mouse.ZoneIndex(), 2);
 }
 
@@ -254,8 +302,9 @@ TEST(MouseZones, ZoneCountsOnlyForItsButtonsUnlessItsModeIsEight) {
         Session s;
         s.openGraphics();
         s.mouse.Init();
-        const WordList list = MakeZoneList(std::vector<HotZone>{
-            {0, 0, 639, 349, 2, static_cast<std::int16_t>(c.mode), static_cast<std::int16_t>(c.mask)}});
+        const WordList list =
+            MakeZoneList(std::vector<HotZone>{{0, 0, 639, 349, 2, static_cast<std::int16_t>(c.mode),
+                                               static_cast<std::int16_t>(c.mask)}});
         c.input(s.backend.script());
         s.mouse.PollZones(list, true, true);
         EXPECT_EQ(s.mouse.Buttons(), c.buttons);
@@ -279,11 +328,12 @@ TEST_F(MouseFixture, PressModeReportsAPressOnceWhileTheButtonStaysDown) {
 TEST(MousePoll, ModesLatchHeldPressedOrReleasedButtonsByTheirBits) {
     struct Case {
         const char* name;
-        std::function<void(Script&)> input;  // one step per poll
+        std::function<void(Script&)> input;      // one step per poll
         std::vector<std::pair<int, int>> polls;  // mode, Buttons after it
     };
     const Case cases[] = {
-        {"held left, mode 0", [](Script& s) { s.press().idle().release(); },
+        {"held left, mode 0",
+         [](Script& s) { s.press().idle().release(); },
          {{0, 1}, {0, 1}, {0, 0}}},
         {"held right, mode 8", [](Script& s) { s.press(MouseButton::Right); }, {{8, 4}}},
         {"held middle, mode 0", [](Script& s) { s.press(MouseButton::Middle); }, {{0, 2}}},
@@ -296,8 +346,7 @@ TEST(MousePoll, ModesLatchHeldPressedOrReleasedButtonsByTheirBits) {
         {"release middle, mode 2",
          [](Script& s) { s.press(MouseButton::Middle).release(MouseButton::Middle); },
          {{2, 0}, {2, 2}}},
-        {"other modes keep the latches", [](Script& s) { s.press().release(); },
-         {{0, 1}, {5, 1}}},
+        {"other modes keep the latches", [](Script& s) { s.press().release(); }, {{0, 1}, {5, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,7 +377,8 @@ TEST_F(MouseFixture, AwaitReleaseFollowsThePointerUntilAllButtonsAreUp) {
 
 TEST_F(MouseFixture, FlushDropsPressesAndReleasesSeenEarlier) {
     script().press(MouseButton::Right).release(MouseButton::Right).press().release().idle();
-    for (int i = 0; i < 4; ++i) mouse.Poll(0);
+    for (int i = 0; i < 4; ++i)
+        mouse.Poll(0);
     mouse.Flush();
     for (int button = 0; button < 3; ++button) {
         EXPECT_FALSE(mouse.PressedSince(button)) << button;
@@ -336,9 +386,12 @@ TEST_F(MouseFixture, FlushDropsPressesAndReleasesSeenEarlier) {
     }
 }
 
-TEST_F(MouseFixture, FlushKeyboardDropsTheWaitingKeysOnly) {
-    script().text("abc").idle().key('x');
+TEST_F(MouseFixture, FlushKeyboardDropsTheKeysThatHaveArrivedOnly) {
+    script().text("abc").key('x');
+    for (int i = 0; i < 3; ++i)
+        mouse.Poll(0);  // the polls that deliver the keys
     mouse.FlushKeyboard();
+    EXPECT_EQ(script().size(), 1u) << "flushing takes no poll";
     EXPECT_EQ(s.platform.keyboard.readKey(), 'x');
 }
 
@@ -385,7 +438,8 @@ TEST(MouseMemory, ShortHeapEndsTheProgramNamingThePointerOrTheSnapTable) {
             s.mouse.ShowPointer();
             // Moving and switching shapes reuses the two backgrounds.
             s.platform.memory.setLimits(s.platform.memory.inUse() + 166, c.largestBlock);
-            for (int i = 0; i < 20; ++i) s.mouse.MoveTo(300 + i * 3, 200);
+            for (int i = 0; i < 20; ++i)
+                s.mouse.MoveTo(300 + i * 3, 200);
             s.mouse.SetShape(2);
             s.mouse.SetShape(1);
             EXPECT_EQ(c.label, nullptr);
