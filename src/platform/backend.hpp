@@ -6,6 +6,9 @@
 namespace kelp {
 
 class Graphics;
+
+// Thrown by a poll that receives a close request while setCloseEndsWait is on.
+struct CloseNow {};
 class MouseDriver;
 class Keyboard;
 
@@ -24,8 +27,15 @@ public:
     bool closeRequested() const { return closeRequested_; }
     void clearCloseRequest() { closeRequested_ = false; }
 
+    // Once the program is leaving anyway (its exit sequence), a close request
+    // ends the wait at once: the poll that receives it throws CloseNow.
+    void setCloseEndsWait(bool on) { closeEndsWait_ = on; }
+
 protected:
-    void requestClose() { closeRequested_ = true; }
+    void requestClose() {
+        closeRequested_ = true;
+        if (closeEndsWait_) throw CloseNow();
+    }
 
     const Graphics* graphics_ = nullptr;
     MouseDriver* mouse_ = nullptr;
@@ -33,6 +43,7 @@ protected:
 
 private:
     bool closeRequested_ = false;
+    bool closeEndsWait_ = false;
 };
 
 }  // namespace kelp
