@@ -20,6 +20,7 @@ public:
         graphics_ = &graphics;
         mouse_ = &mouse;
         keyboard_ = &keyboard;
+        attached();
     }
 
     // The user asked to leave (the window's close button). The request stays
@@ -36,6 +37,8 @@ protected:
         closeRequested_ = true;
         if (closeEndsWait_) throw CloseNow();
     }
+    // Called once the graphics, mouse driver and keyboard are known.
+    virtual void attached() {}
 
     const Graphics* graphics_ = nullptr;
     MouseDriver* mouse_ = nullptr;
