@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "icons/context.hpp"
+#include "icons/strings.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/mouse_device.hpp"
@@ -23,13 +24,6 @@ std::uint8_t NextKey(Keyboard& keyboard) {
 
 unsigned char UpCase(unsigned char c) {
     return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
-// The decimal form right-aligned in three cells, never cut.
-std::string NumberText(int value) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), ' ');
-    return digits;
 }
 
 // Justification and text style, put back when the field ends.
@@ -100,9 +94,9 @@ void ReadNumber(Context& ctx, int x, int y, int limit, std::int16_t& value) {
             number /= 10;
         }
         gfx.setcolor(7);
-        gfx.outtextxy(x, y, NumberText(value));
+        gfx.outtextxy(x, y, IntToStr(value, 3));
         gfx.setcolor(1);
-        gfx.outtextxy(x, y, NumberText(number));
+        gfx.outtextxy(x, y, IntToStr(number, 3));
         value = static_cast<std::int16_t>(number);
     } while (key != Keyboard::kEnter);
 
