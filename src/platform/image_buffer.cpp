@@ -19,8 +19,12 @@ void PutWord(std::vector<std::uint8_t>& buffer, std::size_t offset, int value) {
 
 }  // namespace
 
-int Width(std::span<const std::uint8_t> buffer) { return Word(buffer, 0) + 1; }
-int Height(std::span<const std::uint8_t> buffer) { return Word(buffer, 2) + 1; }
+int Width(std::span<const std::uint8_t> buffer) {
+    return Word(buffer, 0) + 1;
+}
+int Height(std::span<const std::uint8_t> buffer) {
+    return Word(buffer, 2) + 1;
+}
 
 std::vector<std::uint8_t> Encode(int width, int height, std::span<const std::uint8_t> pixels) {
     if (width < 1 || height < 1 || pixels.size() < std::size_t(width) * std::size_t(height)) {
@@ -68,7 +72,11 @@ std::vector<std::uint8_t> FromPicture(std::string_view picture) {
         std::size_t end = picture.find('\n', start);
         if (end == std::string_view::npos) end = picture.size();
         std::string_view row = picture.substr(start, end - start);
-        if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+        // Blanks around a row are ignored, so pictures may be indented.
+        while (!row.empty() && (row.front() == ' ' || row.front() == '\t'))
+            row.remove_prefix(1);
+        while (!row.empty() && (row.back() == ' ' || row.back() == '\r'))
+            row.remove_suffix(1);
         start = end + 1;
         if (row.empty()) continue;
         if (width < 0) width = static_cast<int>(row.size());

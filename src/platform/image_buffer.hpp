@@ -14,7 +14,9 @@ namespace kelp {
 namespace image {
 
 // Bytes of one plane row.
-constexpr int PlaneRowBytes(int width) { return (width + 7) / 8; }
+constexpr int PlaneRowBytes(int width) {
+    return (width + 7) / 8;
+}
 // 6 + 4 * B * h; the caller checks the 65,535 limit.
 constexpr std::size_t ByteSize(int width, int height) {
     return 6 + std::size_t{4} * static_cast<std::size_t>(PlaneRowBytes(width)) *
@@ -30,7 +32,8 @@ std::vector<std::uint8_t> Encode(int width, int height, std::span<const std::uin
 // Colour number of pixel (x, y) of a buffer; 0 outside it.
 std::uint8_t PixelAt(std::span<const std::uint8_t> buffer, int x, int y);
 // Encodes a text picture: rows of hex digits (0-F) separated by new lines;
-// '.' counts as colour 0. All rows must have the same length.
+// '.' counts as colour 0. Blanks around a row and empty rows are ignored;
+// all rows must have the same length.
 std::vector<std::uint8_t> FromPicture(std::string_view picture);
 
 }  // namespace image
