@@ -86,7 +86,7 @@ struct Rgb {
 // names the program is written against. It draws into memory only; the
 // DisplayLink shows the frame.
 class Graphics {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kMaxHeight = 480;
 
@@ -169,13 +169,27 @@ public:
     // tell whether the frame it shows is stale.
     std::uint64_t generation() const { return generation_; }
 
-private:
+  private:
+    // A rectangle in absolute framebuffer coordinates, edges included.
+    struct Rect {
+        int left = 0;
+        int top = 0;
+        int right = -1;
+        int bottom = -1;
+        bool contains(int x, int y) const {
+            return x >= left && x <= right && y >= top && y <= bottom;
+        }
+    };
+
     void setDefaults();
-    void plot(int x, int y, int color);       // absolute, clipped, write mode aware
-    void plotCopy(int x, int y, int color);   // absolute, clipped, copy
-    bool inClip(int x, int y) const;          // absolute coordinates
-    void drawLine(int x1, int y1, int x2, int y2, bool forXor);
+    void resetPalette();
+    void clearFrame();
+    Rect clipRect() const;                   // the screen, narrowed to the viewport with clip on
+    void store(int x, int y, int color);     // absolute, inside the screen
+    void plot(int x, int y, int color);      // absolute, clipped, write mode aware
+    void plotCopy(int x, int y, int color);  // absolute, clipped, copy
     void drawText(int x, int y, std::string_view text);
+    int fillValue() const;  // the colour bar and floodfill paint with
 
     DisplayLink& display_;
     std::vector<std::uint8_t> frame_;
@@ -185,7 +199,7 @@ private:
     int driver_ = 0;
     int mode_ = 0;
     int height_ = 350;
-    int result_ = grOk;
+    mutable int result_ = grOk;  // getimage reports a buffer too small
     int color_ = 15;
     WriteMode writeMode_ = WriteMode::Copy;
     LineSettings lineSettings_{};
