@@ -146,7 +146,7 @@ TEST_F(KelpIcn, IconsSharingAButtonDoNotOverlap) {
 }
 
 // getimage leaves the bits right of a row's last pixel at 0 in every plane
-// row, and the program compares and rewrites icons byte for byte.
+// row; the program's own icons must be the bytes getimage would give.
 TEST_F(KelpIcn, PlaneRowPaddingBitsAreZero) {
     ASSERT_EQ(walkError_, "");
     for (std::size_t n = 0; n < icons_.size(); ++n) {
