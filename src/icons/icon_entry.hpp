@@ -39,13 +39,16 @@ class IconEntry {
     IconEntry& operator=(const IconEntry&) = delete;
     ~IconEntry() { Done(); }
 
-    // Makes the entry empty.
+    // Makes the entry empty (releasing what it holds, as Done does).
     void Init();
     // Builds the entry and its chain from a spec string such as
     // "05 04 Kelp.ICN 18 0 0  0 0"; mode 1 (TPImage, 0 taken as 1) reads
-    // images not yet cached, other modes use only cached images.
+    // images not yet cached, other modes use only cached images. An icon
+    // number below 1 names icon 1, the icon that is read for it.
     void InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode);
-    // Releases the image references and the chain; the entry is empty after.
+    // Releases the cached image (when the entry holds one under fileName and
+    // iconNumber), the alternative images and the chain; the entry is empty
+    // after. Calling it again does nothing.
     void Done();
 
     std::int16_t x = 0;

@@ -14,10 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FileNames, ExistingFilesAreFoundWhateverTheLetterCase) {
-    TempDir dir;
+    WorkDir dir;
     fs::create_directories("Icons/Old");
-    TempDir::Write("Ship.icn", IconA());
-    TempDir::Write("Icons/Old/Boat.ICN", IconB());
+    WriteFile("Ship.icn", IconA());
+    WriteFile("Icons/Old/Boat.ICN", IconB());
     const struct {
         const char* typed;
         const char* resolved;
@@ -40,9 +40,9 @@ TEST(FileNames, ExistingFilesAreFoundWhateverTheLetterCase) {
 }
 
 TEST(FileNames, IconFileOperationsUseDosNames) {
-    TempDir dir;
+    WorkDir dir;
     fs::create_directory("Icons");
-    TempDir::Write("Icons/Ship.icn", IconA());
+    WriteFile("Icons/Ship.icn", IconA());
     EXPECT_TRUE(FileExists("ICONS\\SHIP.ICN"));
     EXPECT_EQ(NextIconNumber("icons\\ship.icn", kTPImage), 2);
 
@@ -54,7 +54,7 @@ TEST(FileNames, IconFileOperationsUseDosNames) {
 
     CreateEmptyFile("ICONS\\SHIP.ICN");  // cuts the existing file, makes no second one
     CreateEmptyFile("ICONS\\New.ICN");
-    EXPECT_EQ(TempDir::Read("Icons/Ship.icn"), Bytes{});
+    EXPECT_EQ(ReadFile("Icons/Ship.icn"), Bytes{});
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator("Icons"))
         names.insert(e.path().filename().string());

@@ -74,10 +74,10 @@ std::vector<FileCase> FileCases() {
 }
 
 TEST(IcnFile, HeaderWalksGiveCountsDimensionsAndOffsets) {
-    TempDir dir;
+    WorkDir dir;
     for (const FileCase& fc : FileCases()) {
         SCOPED_TRACE(fc.what);
-        TempDir::Write("CASE.ICN", fc.bytes);
+        WriteFile("CASE.ICN", fc.bytes);
         EXPECT_EQ(NextIconNumber("CASE.ICN", kTPImage), fc.next);
         EXPECT_EQ(IsIconFile("CASE.ICN", kTPImage), fc.next != 0);
         for (int n = 1; n <= 4; ++n) {
@@ -92,8 +92,8 @@ TEST(IcnFile, HeaderWalksGiveCountsDimensionsAndOffsets) {
 }
 
 TEST(IcnFile, NumbersBelowOneAndOtherFileTypes) {
-    TempDir dir;
-    TempDir::Write("THREE.ICN", Concat({IconA(), IconB(), IconC()}));
+    WorkDir dir;
+    WriteFile("THREE.ICN", Concat({IconA(), IconB(), IconC()}));
     EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, 0), "OutOfRange");
     EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, -1), "OutOfRange");
     EXPECT_EQ(IconByteOffset("THREE.ICN", kTPImage, 0), 0);
@@ -106,7 +106,7 @@ TEST(IcnFile, NumbersBelowOneAndOtherFileTypes) {
 }
 
 TEST(IcnFile, WalkingAFileThatCannotBeOpenedIsFatal) {
-    TempDir dir;
+    WorkDir dir;
     std::filesystem::create_directory("DIR.ICN");
     EXPECT_EQ(FatalText([] { NextIconNumber("GONE.ICN", kTPImage); }),
               "ERROR: Open of GONE.ICN failed: No such file or directory");
@@ -120,18 +120,18 @@ TEST(IcnFile, WalkingAFileThatCannotBeOpenedIsFatal) {
 }
 
 TEST(IcnFile, FileExistsAndCreateEmptyFile) {
-    TempDir dir;
+    WorkDir dir;
     std::filesystem::create_directory("DIR.ICN");
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FileExists("NEW.ICN"));
     EXPECT_FALSE(FileExists("DIR.ICN"));  // cannot be opened for writing
 
-    TempDir::Write("OLD.ICN", IconA());
+    WriteFile("OLD.ICN", IconA());
     CreateEmptyFile("NEW.ICN");
     CreateEmptyFile("OLD.ICN");
     EXPECT_TRUE(FileExists("NEW.ICN"));
-    EXPECT_EQ(TempDir::Read("NEW.ICN"), Bytes{});
-    EXPECT_EQ(TempDir::Read("OLD.ICN"), Bytes{});
+    EXPECT_EQ(ReadFile("NEW.ICN"), Bytes{});
+    EXPECT_EQ(ReadFile("OLD.ICN"), Bytes{});
     EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 1);
 
     CreateEmptyFile("NO_SUCH_DIR/X.ICN");  // fails quietly
@@ -143,8 +143,8 @@ TEST(IcnFile, ReadOnlyFileBehavesAsMissing) {
         GTEST_SKIP() << "root may open a read-only file for writing; the directory case of "
                         "FileExistsAndCreateEmptyFile covers a file that cannot be written";
     }
-    TempDir dir;
-    TempDir::Write("RO.ICN", IconA());
+    WorkDir dir;
+    WriteFile("RO.ICN", IconA());
     std::filesystem::permissions("RO.ICN", std::filesystem::perms::owner_read);
     EXPECT_FALSE(FileExists("RO.ICN"));
     MemoryBudget memory;
@@ -157,7 +157,7 @@ TEST(IcnFile, ReadOnlyFileBehavesAsMissing) {
     const Bytes image = IconA();
     entry.image = image;
     EXPECT_EQ(WriteIcon("RO.ICN", kTPImage, 2, entry).outcome, WriteOutcome::Failed);
-    EXPECT_EQ(TempDir::Read("RO.ICN"), IconA());
+    EXPECT_EQ(ReadFile("RO.ICN"), IconA());
 }
 
 TEST(IcnFile, NameOnly) {

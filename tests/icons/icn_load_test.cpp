@@ -10,9 +10,9 @@ namespace kelp::test {
 namespace {
 
 TEST(LoadIcon, ReadsTheWholeImageBufferIntoTheCache) {
-    TempDir dir;
+    WorkDir dir;
     const Bytes a = IconA(), b = IconB(), c = IconC();
-    TempDir::Write("THREE.ICN", Concat({a, b, c}));
+    WriteFile("THREE.ICN", Concat({a, b, c}));
     MemoryBudget memory;
     ImageCache cache(memory);
     const struct {
@@ -35,7 +35,7 @@ TEST(LoadIcon, ReadsTheWholeImageBufferIntoTheCache) {
 }
 
 TEST(LoadIcon, FilesItCannotReadWholeAreFatal) {
-    TempDir dir;
+    WorkDir dir;
     std::filesystem::create_directory("DIR.ICN");
     const Bytes a = IconA(), b = IconB(), c = IconC();
     const struct {
@@ -70,7 +70,7 @@ TEST(LoadIcon, FilesItCannotReadWholeAreFatal) {
         std::string name = "X.ICN";
         if (tc.message.starts_with("GONE")) name = "GONE.ICN";
         if (tc.message.starts_with("DIR")) name = "DIR.ICN";
-        if (name == "X.ICN") TempDir::Write(name, tc.bytes);
+        if (name == "X.ICN") WriteFile(name, tc.bytes);
         MemoryBudget memory;
         ImageCache cache(memory);
         IconEntry entry;
@@ -83,8 +83,8 @@ TEST(LoadIcon, FilesItCannotReadWholeAreFatal) {
 }
 
 TEST(LoadIcon, MemoryShortageIsFatalWithItsLabel) {
-    TempDir dir;
-    TempDir::Write("B.ICN", IconB());  // 22 bytes
+    WorkDir dir;
+    WriteFile("B.ICN", IconB());  // 22 bytes
     const struct {
         std::size_t heap;
         std::string message;

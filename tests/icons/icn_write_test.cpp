@@ -50,29 +50,29 @@ TEST(WriteIcon, AppendsAtTheNextNumberAndReplacesOnlyEqualDimensions) {
         {"beyond the next number", 5, a2, WriteOutcome::Refused, three},
         {"number 0", 0, a2, WriteOutcome::Refused, three},
     };
-    TempDir dir;
+    WorkDir dir;
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);
-        TempDir::Write("THREE.ICN", three);
+        WriteFile("THREE.ICN", three);
         HandEntry hand(tc.icon);
         const WriteResult result = WriteIcon("THREE.ICN", kTPImage, tc.n, hand.entry);
         EXPECT_EQ(result.outcome, tc.outcome) << result.message;
         EXPECT_EQ(result.written(), result.message.empty());
-        EXPECT_EQ(TempDir::Read("THREE.ICN"), tc.after);
+        EXPECT_EQ(ReadFile("THREE.ICN"), tc.after);
     }
     EXPECT_EQ(dir.Names(), std::set<std::string>{"THREE.ICN"});  // no temporary file left
 }
 
 TEST(WriteIcon, AppendingToAnEmptyFileBuildsItIconByIcon) {
-    TempDir dir;
+    WorkDir dir;
     CreateEmptyFile("NEW.ICN");
     const Bytes a = IconA(), b = IconB();
     HandEntry first(a), second(b);
     ASSERT_TRUE(WriteIcon("NEW.ICN", kTPImage, 1, first.entry).written());
-    EXPECT_EQ(TempDir::Read("NEW.ICN"), a);
+    EXPECT_EQ(ReadFile("NEW.ICN"), a);
     EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 2);
     ASSERT_TRUE(WriteIcon("NEW.ICN", kTPImage, 2, second.entry).written());
-    EXPECT_EQ(TempDir::Read("NEW.ICN"), Concat({a, b}));
+    EXPECT_EQ(ReadFile("NEW.ICN"), Concat({a, b}));
     EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 3);
 }
 
@@ -107,20 +107,20 @@ TEST(WriteIcon, FilesItCannotWriteSoundlyStayUntouched) {
         {"longer than an icon file can be", Concat({full, big, big}), 1, a2, WriteOutcome::Refused,
          Concat({full, big, big})},
     };
-    TempDir dir;
+    WorkDir dir;
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);
-        TempDir::Write("X.ICN", tc.bytes);
+        WriteFile("X.ICN", tc.bytes);
         HandEntry hand(tc.icon);
         const WriteResult result = WriteIcon("X.ICN", kTPImage, tc.n, hand.entry);
         EXPECT_EQ(result.outcome, tc.outcome) << result.message;
-        EXPECT_TRUE(TempDir::Read("X.ICN") == tc.after);
+        EXPECT_TRUE(ReadFile("X.ICN") == tc.after);
     }
 }
 
 TEST(WriteIcon, RefusesImagesThatAreNotWholeIconsAndOtherFileTypes) {
-    TempDir dir;
-    TempDir::Write("A.ICN", IconA());
+    WorkDir dir;
+    WriteFile("A.ICN", IconA());
     const Bytes a2 = Picture("FED\nCBA\n");
     const struct {
         const char* what;
@@ -140,7 +140,7 @@ TEST(WriteIcon, RefusesImagesThatAreNotWholeIconsAndOtherFileTypes) {
         entry.height = static_cast<std::int16_t>(tc.height);
         entry.image = std::span(a2).first(tc.length);
         EXPECT_EQ(WriteIcon("A.ICN", tc.type, 1, entry).outcome, WriteOutcome::Refused);
-        EXPECT_EQ(TempDir::Read("A.ICN"), IconA());
+        EXPECT_EQ(ReadFile("A.ICN"), IconA());
     }
 }
 
@@ -149,8 +149,8 @@ TEST(WriteIcon, AFailedWriteLeavesTheOldFileByteForByte) {
     const Bytes a2 = Picture("FED\nCBA\n");
     for (const long failAfter : {0L, 1L, 20L, long(three.size() - 1)}) {
         SCOPED_TRACE(failAfter);
-        TempDir dir;
-        TempDir::Write("THREE.ICN", three);
+        WorkDir dir;
+        WriteFile("THREE.ICN", three);
         HandEntry hand(a2);
         long written = 0;
         // Writes a byte at a time until failAfter bytes are out, then the disk is full.
@@ -168,7 +168,7 @@ TEST(WriteIcon, AFailedWriteLeavesTheOldFileByteForByte) {
             EXPECT_EQ(result.outcome, WriteOutcome::Failed);
             EXPECT_NE(result.message.find("No space left on device"), std::string::npos)
                 << result.message;
-            EXPECT_EQ(TempDir::Read("THREE.ICN"), three);
+            EXPECT_EQ(ReadFile("THREE.ICN"), three);
             EXPECT_EQ(dir.Names(), std::set<std::string>{"THREE.ICN"});
             written = 0;
         }
@@ -176,25 +176,25 @@ TEST(WriteIcon, AFailedWriteLeavesTheOldFileByteForByte) {
 }
 
 TEST(WriteIcon, KeepsPermissionsAndWritesThroughLinksAndDosNames) {
-    TempDir dir;
+    WorkDir dir;
     namespace fs = std::filesystem;
     const Bytes a = IconA(), b = IconB();
     HandEntry hand(b);
 
-    TempDir::Write("Perm.icn", a);
+    WriteFile("Perm.icn", a);
     fs::permissions("Perm.icn",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(WriteIcon("PERM.ICN", kTPImage, 2, hand.entry).written());
-    EXPECT_EQ(TempDir::Read("Perm.icn"), Concat({a, b}));
+    EXPECT_EQ(ReadFile("Perm.icn"), Concat({a, b}));
     EXPECT_EQ(fs::status("Perm.icn").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     fs::create_directory("Icons");
-    TempDir::Write("Icons/Target.ICN", a);
+    WriteFile("Icons/Target.ICN", a);
     fs::create_symlink("Icons/Target.ICN", "LINK.ICN");
     ASSERT_TRUE(WriteIcon("link.icn", kTPImage, 2, hand.entry).written());
     EXPECT_TRUE(fs::is_symlink("LINK.ICN"));
-    EXPECT_EQ(TempDir::Read("Icons/Target.ICN"), Concat({a, b}));
+    EXPECT_EQ(ReadFile("Icons/Target.ICN"), Concat({a, b}));
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"Icons", "LINK.ICN", "Perm.icn"}));
 
     const WriteResult missing = WriteIcon("GONE.ICN", kTPImage, 1, hand.entry);

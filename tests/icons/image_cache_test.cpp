@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "icons/temp_dir.hpp"
+#include "icons/icn_fixtures.hpp"
 
 namespace kelp::test {
 namespace {
