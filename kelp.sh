@@ -11,9 +11,9 @@ case "$mode" in
   *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
 
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev)
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-utils)
+  packages+=(xvfb xdotool x11-apps)
 fi
 
 missing=()

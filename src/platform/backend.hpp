@@ -6,6 +6,9 @@
 namespace kelp {
 
 class Graphics;
+
+// Thrown by a poll that receives a close request while setCloseEndsWait is on.
+struct CloseNow {};
 class MouseDriver;
 class Keyboard;
 
@@ -17,6 +20,7 @@ public:
         graphics_ = &graphics;
         mouse_ = &mouse;
         keyboard_ = &keyboard;
+        attached();
     }
 
     // The user asked to leave (the window's close button). The request stays
@@ -24,8 +28,17 @@ public:
     bool closeRequested() const { return closeRequested_; }
     void clearCloseRequest() { closeRequested_ = false; }
 
+    // Once the program is leaving anyway (its exit sequence), a close request
+    // ends the wait at once: the poll that receives it throws CloseNow.
+    void setCloseEndsWait(bool on) { closeEndsWait_ = on; }
+
 protected:
-    void requestClose() { closeRequested_ = true; }
+    void requestClose() {
+        closeRequested_ = true;
+        if (closeEndsWait_) throw CloseNow();
+    }
+    // Called once the graphics, mouse driver and keyboard are known.
+    virtual void attached() {}
 
     const Graphics* graphics_ = nullptr;
     MouseDriver* mouse_ = nullptr;
@@ -33,6 +46,7 @@ protected:
 
 private:
     bool closeRequested_ = false;
+    bool closeEndsWait_ = false;
 };
 
 }  // namespace kelp

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/backend.hpp"
+#include "platform/png_writer.hpp"
 
 namespace kelp {
 
@@ -16,7 +17,7 @@ enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 // Thrown when the program polls for input after the script has ended, so a
 // test never hangs.
 class ScriptEnded : public std::runtime_error {
-public:
+  public:
     ScriptEnded() : std::runtime_error("the input script has ended") {}
 };
 
@@ -24,7 +25,7 @@ public:
 // Checkpoints are called when the program polls for the input after them,
 // so a test can look at the screen and the files mid-way.
 class Script {
-public:
+  public:
     struct Step {
         enum class Kind { Move, Press, Release, Key, Checkpoint, Close, Idle };
         Kind kind = Kind::Idle;
@@ -51,13 +52,13 @@ public:
     std::size_t size() const { return steps_.size(); }
     Step takeFront();
 
-private:
+  private:
     std::deque<Step> steps_;
 };
 
 // No window: input comes from a script, the frame can be dumped to PNG.
 class HeadlessBackend : public Backend {
-public:
+  public:
     struct Options {
         bool display = true;  // a display can be opened
         bool mouse = true;    // a mouse is present
@@ -82,14 +83,16 @@ public:
     // Writes the framebuffer, in its displayed colours, to a PNG file.
     bool savePng(const std::string& path) const;
 
-private:
+  protected:
+    void attached() override;
+
+  private:
+    void apply(const Script::Step& step);
+
     Script script_;
     Options options_{};
     bool open_ = false;
     int polls_ = 0;
 };
-
-// Writes graphics' framebuffer in its displayed colours to a PNG file.
-bool SaveFramePng(const class Graphics& graphics, const std::string& path);
 
 }  // namespace kelp

@@ -28,6 +28,8 @@ public:
 
     // A key is waiting; polls the input source once when none is.
     bool keyPressed();
+    // Drops the keys already waiting, without polling for more.
+    void dropWaiting() { queue_.clear(); }
     // The next key code, polling until one arrives.
     std::uint8_t readKey();
 

@@ -5,13 +5,15 @@
 
 #include "platform/backend.hpp"
 
+union SDL_Event;
+
 namespace kelp {
 
 // The program's display: a resizable SDL2 window showing the framebuffer at
 // an integer scale, without an OpenGL context; its events feed the mouse
 // driver and the keyboard.
 class SdlBackend : public Backend {
-public:
+  public:
     SdlBackend();
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -22,8 +24,13 @@ public:
     void closeDisplay() override;
     void pump() override;
 
-private:
+  private:
     struct State;
+    void take(const SDL_Event& event);  // one SDL event into the waiting input
+    bool frameStale() const;
+    void present();
+    void waitForEvent(std::uint32_t timeoutMs);
+
     std::unique_ptr<State> state_;
 };
 

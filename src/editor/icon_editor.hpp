@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "editor/edit_grid.hpp"
+#include "platform/memory.hpp"
+#include "platform/zones.hpp"
+
+namespace kelp {
+
+struct Context;
+class Button;
+
+// The icon being edited. Its pixels live only on the screen, inside the
+// preview box (true size); the edit grid is a view of them that is brought
+// in line by reading them back. Holds the undo image of the box, the view
+// offsets used while magnified and the grid's snap table, with the
+// operations every editing command builds on.
+class IconEditor {
+public:
+    // previewBox and gridLock are main-screen Buttons 34 and 3.
+    IconEditor(Context& ctx, Button& previewBox, Button& gridLock);
+
+    // Resizes the grid, rebuilds gridSteps and installs it while Grid Lock
+    // is down. Does not redraw. False when the grid refused the size.
+    bool ResizeGrid(int rows, int columns);
+    // Re-makes the preview box and the undo image for the grid's size; the
+    // icon becomes black and a snapshot is taken.
+    void RebuildPreview();
+    // Brings every cell in line with the icon pixel displaced by (-dx, -dy).
+    void Refresh(int dx, int dy);
+    // The pixel tool: sets the icon pixel under the point and its cell.
+    void SetPixel(int x, int y, int colour);
+    // Copies the preview box into the undo image.
+    void TakeSnapshot();
+    // The Grid Lock command: toggles Button 3 and the snapping to cells.
+    void ToggleGridLock();
+
+    // Screen position of the icon's pixel (c, r), counted from 0.
+    int iconX(int c) const;
+    int iconY(int r) const;
+
+    EditGrid grid;
+    Block undoImage;
+    std::int16_t viewOffsetX = 0;
+    std::int16_t viewOffsetY = 0;
+    std::int16_t savedRows = 20;
+    std::int16_t savedColumns = 32;
+    WordList gridSteps{-1};
+
+private:
+    Context& ctx_;
+    Button& preview_;
+    Button& gridLock_;
+};
+
+}  // namespace kelp

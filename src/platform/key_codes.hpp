@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kelp {
+
+// Keys that type no character; each reaches the program as its DOS code.
+enum class NamedKey {
+    Backspace,
+    Tab,
+    Enter,
+    Escape,
+    Insert,
+    Delete,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Up,
+    Down,
+    Left,
+    Right,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+};
+
+// The codes a DOS keyboard read gives for a key: one character code, or 0
+// followed by the scan code for an extended key.
+struct DosKey {
+    std::uint8_t code = 0;
+    std::uint8_t scan = 0;  // only when code is 0
+    bool extended() const { return code == 0; }
+};
+
+DosKey DosKeyFor(NamedKey key);
+
+// The character codes of typed UTF-8 text that a DOS keyboard can type:
+// printable Latin-1 characters (32-126 and 160-255) as their code; control
+// characters, other characters and malformed bytes are skipped.
+std::vector<std::uint8_t> TypedCodes(std::string_view utf8);
+
+}  // namespace kelp

@@ -1,0 +1,127 @@
+#include "editor/edit_grid.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/picture.hpp"
+#include "support/session.hpp"
+
+namespace kelp {
+namespace {
+
+struct GridCase {
+    int mode;
+    int rows;
+    int columns;
+    int cell;
+    int gridLeft;
+    int gridTop;
+};
+
+class EditGridGeometry : public ::testing::TestWithParam<GridCase> {};
+
+// Cell sizes are the nearest integer of the area over the count, made square
+// and lowered until a margin is left; the grid is centred in the area.
+TEST_P(EditGridGeometry, CellSizeAndPlace) {
+    const GridCase c = GetParam();
+    test::Session s;
+    s.openGraphics(c.mode);
+    EditGrid grid(s.ctx);
+    grid.Init(92, 26, 14, 14, (s.gfx().getmaxy() - 69) / 14, 32);
+    ASSERT_TRUE(grid.Resize(c.rows, c.columns));
+    EXPECT_EQ(grid.cellWidth, c.cell);
+    EXPECT_EQ(grid.cellHeight, c.cell);
+    EXPECT_EQ(grid.gridLeft, c.gridLeft);
+    EXPECT_EQ(grid.gridTop, c.gridTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EditGridGeometry,
+                         ::testing::Values(GridCase{1, 20, 32, 13, 108, 36},
+                                           GridCase{1, 64, 64, 4, 188, 38},
+                                           GridCase{1, 1, 1, 275, 178, 28},
+                                           GridCase{2, 64, 64, 6, 124, 37},
+                                           GridCase{2, 20, 32, 13, 108, 99}));
+
+TEST(EditGrid, RefusesSizesWithoutRoomForCells) {
+    test::Session s;
+    s.openGraphics(1);
+    EditGrid grid(s.ctx);
+    grid.Init(92, 26, 14, 14, 20, 32);
+    ASSERT_TRUE(grid.Resize(20, 32));
+    for (auto [rows, columns] : {std::pair{0, 5}, {5, 0}, {-1, 3}, {400, 10}, {10, 500}}) {
+        EXPECT_FALSE(grid.Resize(rows, columns)) << rows << " x " << columns;
+        EXPECT_EQ(grid.rows, 20);
+        EXPECT_EQ(grid.columns, 32);
+        EXPECT_EQ(grid.cellWidth, 13);
+    }
+}
+
+TEST(EditGrid, CellAtTruncatesTowardZeroAndLinesBelongRightAndBelow) {
+    test::Session s;
+    s.openGraphics(1);
+    EditGrid grid(s.ctx);
+    grid.Init(92, 26, 14, 14, 20, 32);
+    ASSERT_TRUE(grid.Resize(20, 32));  // cells of 13 at (108, 36)
+    struct Case {
+        int x, y, row, column;
+    };
+    for (const Case c : {Case{108, 36, 1, 1}, Case{120, 48, 1, 1}, Case{121, 49, 2, 2},
+                         Case{95, 30, 0, 0}, Case{83, 11, 0, 0}, Case{82, 10, -1, -1},
+                         Case{524, 296, 21, 33}}) {
+        const auto [row, column] = grid.CellAt(c.x, c.y);
+        EXPECT_EQ(row, c.row) << c.x << "," << c.y;
+        EXPECT_EQ(column, c.column) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(grid.CellCenter(1, 1), std::make_pair(114, 42));
+    EXPECT_EQ(grid.CellCenter(20, 32), std::make_pair(517, 289));
+}
+
+// With 64 rows the cells are 4 pixels high; the colour read back must be the
+// cell's own, not the grid line's below it.
+TEST(EditGrid, SmallCellsReadTheirOwnColour) {
+    test::Session s;
+    s.openGraphics(1);
+    EditGrid grid(s.ctx);
+    grid.Init(92, 26, 14, 14, 20, 32);
+    ASSERT_TRUE(grid.Resize(64, 64));
+    grid.Draw();
+    grid.PaintCell(10, 10, 12);
+    EXPECT_EQ(grid.CellColor(10, 10), 12);
+    EXPECT_EQ(grid.CellColor(11, 10), 0);
+    EXPECT_EQ(grid.CellColor(10, 11), 0);
+}
+
+TEST(EditGrid, DrawShowsLinesAndBlackCells) {
+    test::Session s;
+    s.openGraphics(1);
+    EditGrid grid(s.ctx);
+    grid.Init(92, 26, 14, 14, 20, 32);
+    ASSERT_TRUE(grid.Resize(20, 32));
+    grid.Draw();
+    EXPECT_TRUE(test::RegionMatches(s.gfx(), 108, 36, R"(
+        88888888888888
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        80000000000008
+        88888888888888)"));
+    grid.PaintCell(1, 1, 14);
+    grid.PaintCell(0, 1, 14);   // outside: nothing
+    grid.PaintCell(1, 33, 14);  // outside: nothing
+    EXPECT_TRUE(test::RegionMatches(s.gfx(), 108, 36, R"(
+        88888888888888
+        8EEEEEEEEEEEE8
+        8EEEEEEEEEEEE8)"));
+    EXPECT_TRUE(test::RegionMatches(s.gfx(), 108, 28, test::Solid(14, 1, 7)));
+    EXPECT_TRUE(test::RegionMatches(s.gfx(), 524, 36, "8" "0"));
+}
+
+}  // namespace
+}  // namespace kelp

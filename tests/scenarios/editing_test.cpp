@@ -1,0 +1,135 @@
+// Whole sessions through the main loop: drawing with the pixel tool,
+// choosing colours, Grid Lock, and buttons that must do nothing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/picture.hpp"
+#include "support/program_run.hpp"
+
+namespace kelp {
+namespace {
+
+// Centre of grid cell (row, column) and the icon pixel it shows, for the
+// start-up grid of 20 x 32 cells of 13 pixels at (108, 36).
+int CellX(int column) { return 114 + 13 * (column - 1); }
+int CellY(int row) { return 42 + 13 * (row - 1); }
+int IconX(int column) { return 27 + column; }
+int IconY(int row) { return 31 + row; }
+
+// Where the pointer is parked while a test looks at the screen: over the
+// colour bar's right end, where its picture is not drawn.
+constexpr int kParkX = 637;
+constexpr int kParkY = 348;
+
+std::vector<std::uint8_t> Frame(const Graphics& g) {
+    return {g.frame().begin(), g.frame().end()};
+}
+
+int CellColour(const Graphics& g, int row, int column) {
+    return g.pixel(CellX(column), CellY(row) + 2);
+}
+
+TEST(PixelTool, HoldingTheButtonPaintsEveryCellPassedAndAddingRightSwitchesColour) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    s.move(CellX(1), CellY(1)).press(MouseButton::Left);
+    s.move(CellX(2), CellY(1)).move(CellX(3), CellY(1)).move(CellX(4), CellY(1));
+    s.press(MouseButton::Right).move(CellX(5), CellY(1)).move(CellX(6), CellY(1));
+    s.release(MouseButton::Right).release(MouseButton::Left);
+    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+        const Graphics& g = run.gfx();
+        const int expected[] = {7, 7, 7, 8, 8, 7, 0};
+        for (int column = 1; column <= 7; ++column) {
+            EXPECT_EQ(CellColour(g, 1, column), expected[column - 1]) << "cell " << column;
+            EXPECT_EQ(g.pixel(IconX(column), IconY(1)), expected[column - 1])
+                << "icon pixel " << column;
+        }
+        EXPECT_EQ(CellColour(g, 2, 1), 0);
+        EXPECT_EQ(g.pixel(IconX(1), IconY(2)), 0);
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+TEST(PixelTool, GridLinesBelongToTheCellRightOrBelowAndTheMarginIsInert) {
+    for (bool gridLock : {true, false}) {
+        SCOPED_TRACE(gridLock ? "Grid Lock on" : "Grid Lock off");
+        test::ProgramRun run;
+        Script& s = run.script();
+        if (!gridLock) s.click(593, 42);  // Grid Lock button up
+        std::vector<std::uint8_t> before;
+        s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
+        // Clicks in the grid zone's margin, outside every cell.
+        s.click(95, 30).click(100, 300).click(530, 300).click(537, 40);
+        s.move(kParkX, kParkY).idle(2).checkpoint(
+            [&] { EXPECT_TRUE(before == Frame(run.gfx())) << "the margin changed something"; });
+        // On the vertical line between columns 1 and 2, then on the
+        // horizontal line between rows 2 and 3.
+        s.click(121, CellY(1)).click(CellX(5), 62);
+        s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+            const Graphics& g = run.gfx();
+            EXPECT_EQ(CellColour(g, 1, 1), 0);
+            EXPECT_EQ(CellColour(g, 1, 2), 7);
+            EXPECT_EQ(CellColour(g, 2, 5), 0);
+            EXPECT_EQ(CellColour(g, 3, 5), 7);
+            EXPECT_EQ(g.pixel(IconX(2), IconY(1)), 7);
+            EXPECT_EQ(g.pixel(IconX(5), IconY(3)), 7);
+        });
+        EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+    }
+}
+
+TEST(ColourBar, EachButtonSetsItsOwnColour) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    // Swatch 12 with the left button, 9 with the right.
+    s.click(40 * 12 + 20, 330, MouseButton::Left);
+    s.click(40 * 9 + 20, 330, MouseButton::Right);
+    // Paint with left and right.
+    s.click(CellX(1), CellY(1), MouseButton::Left).click(CellX(2), CellY(1), MouseButton::Right);
+    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+        const Graphics& g = run.gfx();
+        EXPECT_EQ(g.pixel(10, 257), 12);  // L Color face
+        EXPECT_EQ(g.pixel(10, 291), 9);   // R Color face
+        EXPECT_EQ(g.pixel(10, 274), 8);   // LR Color unchanged
+        EXPECT_EQ(CellColour(g, 1, 1), 12);
+        EXPECT_EQ(CellColour(g, 1, 2), 9);
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+TEST(MainLoop, MiddleButtonAloneDoesNothingOnAnyZone) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    std::vector<std::uint8_t> before;
+    s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
+    for (auto [x, y] : {std::pair{CellX(3), CellY(3)}, {100, 330}, {593, 42}, {610, 75},
+                        {40, 244}, {20, 8}}) {
+        s.click(x, y, MouseButton::Middle);
+    }
+    s.move(kParkX, kParkY).idle(2).checkpoint(
+        [&] { EXPECT_TRUE(before == Frame(run.gfx())) << "a middle click changed the screen"; });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+TEST(ToolButtons, SelectingMovesTheDownStateAndTheCurrentToolStaysDown) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    s.click(614, 75);  // line tool
+    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+        EXPECT_EQ(run.gfx().pixel(554, 61), 15) << "pixel tool up";
+        EXPECT_EQ(run.gfx().pixel(596, 61), 8) << "line tool down";
+    });
+    s.click(614, 75);  // again: nothing changes
+    s.click(572, 75);  // back to the pixel tool
+    s.click(CellX(1), CellY(1));
+    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+        EXPECT_EQ(run.gfx().pixel(554, 61), 8) << "pixel tool down";
+        EXPECT_EQ(run.gfx().pixel(596, 61), 15) << "line tool up";
+        EXPECT_EQ(CellColour(run.gfx(), 1, 1), 7);
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+}  // namespace
+}  // namespace kelp

@@ -1,0 +1,147 @@
+// The real program in a real window: Xvfb as the X server, xdotool as the
+// user's hand, xwd for the screenshot.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "support/temp_dir.hpp"
+#include "support/x_close.hpp"
+#include "support/x_display.hpp"
+
+namespace kelp {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!x.available()) GTEST_SKIP() << "no X server can start here: " << x.whyNot();
+        if (!test::FindProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+        if (!test::FindProgram("xwd")) GTEST_SKIP() << "xwd is not installed";
+        std::filesystem::copy_file(KELP_ICN_PATH, dir / "Kelp.ICN");
+        pid = ::fork();
+        if (pid == 0) {
+            ::setenv("DISPLAY", x.name().c_str(), 1);
+            if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
+            std::freopen((dir / "stdout.txt").c_str(), "w", stdout);
+            ::execl(KELP_BINARY_PATH, "kelp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 100 && window.empty(); ++i) {
+            if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
+                std::istringstream(*out) >> window;
+            }
+            if (window.empty()) std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_FALSE(window.empty()) << "the KELP window did not appear";
+        auto shell = x.run("xdotool getwindowgeometry --shell " + window);
+        ASSERT_TRUE(shell.has_value());
+        std::istringstream lines(*shell);
+        for (std::string line; std::getline(lines, line);) {
+            const auto eq = line.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string key = line.substr(0, eq);
+            const int value = std::stoi(line.substr(eq + 1));
+            if (key == "X") geometry.x = value;
+            if (key == "Y") geometry.y = value;
+            if (key == "WIDTH") geometry.width = value;
+            if (key == "HEIGHT") geometry.height = value;
+        }
+        scale = geometry.width / 640;
+        ASSERT_GE(scale, 1);
+        offsetY = (geometry.height - 350 * scale) / 2;
+        offsetX = (geometry.width - 640 * scale) / 2;
+        std::this_thread::sleep_for(300ms);
+    }
+
+    void TearDown() override {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // Screen position of framebuffer pixel (fx, fy), at the pixel's centre.
+    std::pair<int, int> Screen(int fx, int fy) const {
+        return {geometry.x + offsetX + fx * scale + scale / 2,
+                geometry.y + offsetY + fy * scale + scale / 2};
+    }
+
+    void Click(int fx, int fy) {
+        const auto [sx, sy] = Screen(fx, fy);
+        ASSERT_TRUE(x.run("xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) +
+                          " sleep 0.2 click 1 sleep 0.3"));
+    }
+
+    std::uint32_t PixelAt(const test::XDisplay::Image& img, int fx, int fy) const {
+        const auto [sx, sy] = Screen(fx, fy);
+        return img.at(sx, sy);
+    }
+
+    // Waits for the program to end; its exit code, or -1 after the timeout.
+    int WaitForExit(std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return -1;
+    }
+
+    test::XDisplay x;
+    test::TempDir dir;
+    pid_t pid = -1;
+    std::string window;
+    Geometry geometry;
+    int scale = 1;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+
+TEST_F(RealWindow, DrawsAPixelAndLeavesThroughExit) {
+    // Light grey, the left button's colour, in the default palette.
+    constexpr std::uint32_t kLightGrey = 0xAAAAAA;
+    constexpr std::uint32_t kBlack = 0x000000;
+    auto before = x.screenshot();
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(PixelAt(*before, 110, 38), kBlack) << "cell (1, 1) starts black";
+
+    Click(114, 42);  // grid cell (1, 1)
+    Click(300, 5);   // away from the cell, so the pointer does not cover it
+    auto after = x.screenshot();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(PixelAt(*after, 110, 38), kLightGrey) << "the cell shows the pixel";
+    EXPECT_EQ(PixelAt(*after, 28, 32), kLightGrey) << "the preview box shows it";
+
+    // Exit with unsaved work: the question, then "Exit Anyway", then the
+    // information box's "Continue".
+    Click(40, 244);
+    Click(240, 185);
+    Click(319, 285);
+    EXPECT_EQ(WaitForExit(5000ms), 0);
+}
+
+TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {
+    ASSERT_TRUE(test::SendCloseRequest(x.name(), std::stoul(window)));
+    EXPECT_EQ(WaitForExit(5000ms), 0);
+}
+
+}  // namespace
+}  // namespace kelp

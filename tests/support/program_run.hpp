@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "platform/headless_backend.hpp"
+#include "platform/platform.hpp"
+#include "support/temp_dir.hpp"
+
+namespace kelp::test {
+
+// The whole program, as main() starts it, on the headless platform in a
+// fresh working directory that holds the program's own Kelp.ICN.
+class ProgramRun {
+public:
+    explicit ProgramRun(HeadlessBackend::Options options = {});
+
+    Script& script() { return backend.script(); }
+    Graphics& gfx() { return platform.graphics; }
+
+    // Runs the program until it ends (its exit code) or the script runs out
+    // (returns kScriptEnded). The current directory is the working directory
+    // for the run and is restored afterwards.
+    static constexpr int kScriptEnded = -1000;
+    int run();
+
+    TempDir dir;
+    // The current directory right after the program returned.
+    std::filesystem::path directoryAtEnd;
+    std::ostringstream text;
+    HeadlessBackend backend;
+    Platform platform;
+};
+
+// A text picture of text drawn in the 8x8 font: ink in colour fg, paper
+// '.' (don't care) or, with bg >= 0, that colour.
+std::string TextPicture(std::string_view text, int fg, int bg = -1);
+
+}  // namespace kelp::test

@@ -1,0 +1,126 @@
+#include "support/x_display.hpp"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace kelp::test {
+
+namespace {
+
+std::uint32_t Be32(const std::string& d, std::size_t at) {
+    return (std::uint32_t(std::uint8_t(d[at])) << 24) |
+           (std::uint32_t(std::uint8_t(d[at + 1])) << 16) |
+           (std::uint32_t(std::uint8_t(d[at + 2])) << 8) | std::uint32_t(std::uint8_t(d[at + 3]));
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::filesystem::path candidate = std::filesystem::path(dir) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+XDisplay::XDisplay() {
+    const auto xvfb = FindProgram("Xvfb");
+    if (!xvfb) {
+        whyNot_ = "Xvfb is not installed";
+        return;
+    }
+    for (int n = 70 + ::getpid() % 200; n < 400; ++n) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
+        name_ = ":" + std::to_string(n);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            ::execl(xvfb->c_str(), "Xvfb", name_.c_str(), "-screen", "0", "1024x768x24",
+                    "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        if (pid < 0) break;
+        for (int i = 0; i < 100; ++i) {
+            if (std::filesystem::exists(socket)) {
+                pid_ = pid;
+                return;
+            }
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) break;  // it gave up
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    whyNot_ = "Xvfb did not start";
+}
+
+XDisplay::~XDisplay() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::optional<std::string> XDisplay::run(const std::string& command) const {
+    const std::string full = "DISPLAY=" + name_ + " " + command;
+    FILE* pipe = ::popen(full.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    const int status = ::pclose(pipe);
+    if (status != 0) return std::nullopt;
+    return out;
+}
+
+std::optional<XDisplay::Image> XDisplay::screenshot() const {
+    const auto data = run("xwd -root -silent");
+    if (!data || data->size() < 100) return std::nullopt;
+    const std::string& d = *data;
+    // XWD header: big-endian 32-bit fields.
+    const std::uint32_t headerSize = Be32(d, 0);
+    const std::uint32_t format = Be32(d, 8);
+    const int width = int(Be32(d, 16));
+    const int height = int(Be32(d, 20));
+    const std::uint32_t byteOrder = Be32(d, 28);
+    const std::uint32_t bitsPerPixel = Be32(d, 44);
+    const std::uint32_t bytesPerLine = Be32(d, 48);
+    const std::uint32_t colourMaps = Be32(d, 76);
+    if (format != 2 || (bitsPerPixel != 32 && bitsPerPixel != 24)) return std::nullopt;
+    const std::size_t start = headerSize + std::size_t(colourMaps) * 12;
+    if (d.size() < start + std::size_t(bytesPerLine) * height) return std::nullopt;
+    Image img;
+    img.width = width;
+    img.height = height;
+    img.rgb.resize(std::size_t(width) * height);
+    const int bytes = int(bitsPerPixel / 8);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = start + std::size_t(y) * bytesPerLine + std::size_t(x) * bytes;
+            std::uint32_t v = 0;
+            for (int b = 0; b < bytes; ++b) {
+                const std::uint32_t byte = std::uint8_t(d[at + b]);
+                v |= byteOrder == 0 ? byte << (8 * b) : byte << (8 * (bytes - 1 - b));
+            }
+            img.rgb[std::size_t(y) * width + x] = v & 0xFFFFFF;
+        }
+    }
+    return img;
+}
+
+}  // namespace kelp::test
