@@ -12,8 +12,8 @@ namespace kelp {
 namespace {
 
 constexpr int kMaxRadius = 32767;
-// Line ends are held within this range so the exact rounding below cannot
-// overflow; the program's coordinates are 16-bit values far inside it.
+// Coordinates are held within this range so sums and the exact rounding of
+// lines cannot overflow; the program's 16-bit coordinates lie far inside it.
 constexpr long long kCoordinateLimit = 1LL << 24;
 
 // The 16-pixel patterns of the line styles, bit 15 first.
@@ -143,6 +143,14 @@ bool OnArc(int dx, int dy, int start, int end) {
 
 // --- Pixels and clipping -------------------------------------------------------
 
+int Graphics::absX(int x) const {
+    return viewport_.left + int(std::clamp<long long>(x, -kCoordinateLimit, kCoordinateLimit));
+}
+
+int Graphics::absY(int y) const {
+    return viewport_.top + int(std::clamp<long long>(y, -kCoordinateLimit, kCoordinateLimit));
+}
+
 Graphics::Rect Graphics::clipRect() const {
     Rect r{0, 0, kWidth - 1, height_ - 1};
     if (viewport_.clip) {
@@ -183,11 +191,11 @@ std::span<const std::uint8_t> Graphics::frame() const {
 }
 
 void Graphics::putpixel(int x, int y, int color) {
-    plotCopy(viewport_.left + x, viewport_.top + y, color);
+    plotCopy(absX(x), absY(y), color);
 }
 
 int Graphics::getpixel(int x, int y) const {
-    return pixel(viewport_.left + x, viewport_.top + y);
+    return pixel(absX(x), absY(y));
 }
 
 // --- Lines and rectangles -------------------------------------------------------
@@ -256,8 +264,8 @@ void Graphics::bar(int x1, int y1, int x2, int y2) {
 // --- Ellipse ----------------------------------------------------------------
 
 void Graphics::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
-    const int cx = viewport_.left + x;
-    const int cy = viewport_.top + y;
+    const int cx = absX(x);
+    const int cy = absY(y);
     // Radii beyond the 16-bit range of the classic interface are cut to it.
     const int a = std::min(std::abs(xRadius), kMaxRadius);
     const int b = std::min(std::abs(yRadius), kMaxRadius);
@@ -273,8 +281,8 @@ void Graphics::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, 
 
 void Graphics::floodfill(int x, int y, int border) {
     const Rect clip = clipRect();
-    const int sx = viewport_.left + x;
-    const int sy = viewport_.top + y;
+    const int sx = absX(x);
+    const int sy = absY(y);
     border &= 15;
     if (!clip.contains(sx, sy) || pixel(sx, sy) == border) return;
     const int value = fillValue();
