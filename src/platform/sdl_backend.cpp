@@ -57,6 +57,7 @@ struct SdlBackend::State {
     bool staleNoted = false;
     Uint64 staleSince = 0;
     Uint64 lastPresent = 0;
+    bool presentedOnce = false;
 };
 
 SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
@@ -65,13 +66,40 @@ SdlBackend::~SdlBackend() = default;
 
 namespace {
 
-// The usable area of the window's display (or the first display) for the
-// window's inner size.
-Size UsableArea(SDL_Window* window, Size fallback) {
+// The usable bounds (without task bars) of the window's display, or of the
+// first display before there is a window.
+bool UsableBounds(SDL_Window* window, SDL_Rect& bounds) {
     const int display = window != nullptr ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    return SDL_GetDisplayUsableBounds(display, &bounds) == 0;
+}
+
+// The room for the window's inside: the usable bounds less its decorations.
+Size UsableArea(SDL_Window* window, Size fallback) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return fallback;
+    if (!UsableBounds(window, bounds)) return fallback;
     return {bounds.w - kDecorationWidth, bounds.h - kDecorationHeight};
+}
+
+// Moves a window that has grown past the edge of the usable bounds back in.
+void KeepOnScreen(SDL_Window* window) {
+    SDL_Rect bounds;
+    if (!UsableBounds(window, bounds)) return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;  // no window manager to ask
+    }
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    const int newX = std::max(std::min(x, bounds.x + bounds.w - w - right), bounds.x + left);
+    const int newY = std::max(std::min(y, bounds.y + bounds.h - h - bottom), bounds.y + top);
+    if (newX != x || newY != y) SDL_SetWindowPosition(window, newX, newY);
 }
 
 }  // namespace
@@ -101,8 +129,15 @@ bool SdlBackend::openDisplay(int width, int height) {
 
     s.frame = {width, height};
     const Size size = WindowSizeFor(s.frame, UsableArea(nullptr, s.frame));
-    s.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Centred on the usable bounds, so a task bar does not cover it.
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (SDL_Rect bounds; UsableBounds(nullptr, bounds)) {
+        x = bounds.x + std::max((bounds.w - size.width) / 2, 0);
+        y = bounds.y + std::max((bounds.h - size.height) / 2, 0);
+    }
+    s.window = SDL_CreateWindow(kTitle, x, y, size.width, size.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (s.window == nullptr) return false;
     if (SDL_GetWindowSurface(s.window) == nullptr) {
         SDL_DestroyWindow(s.window);
@@ -137,6 +172,7 @@ void SdlBackend::resizeDisplay(int width, int height) {
     const int scale = std::max(shown.width / old.width, 1);
     const Size size = WindowSizeFor(s.frame, UsableArea(s.window, s.frame), scale);
     SDL_SetWindowSize(s.window, size.width, size.height);
+    KeepOnScreen(s.window);
 }
 
 void SdlBackend::closeDisplay() {
@@ -244,6 +280,7 @@ void SdlBackend::present() {
     s.needsPresent = false;
     s.staleNoted = false;
     s.lastPresent = SDL_GetTicks64();
+    s.presentedOnce = true;
     if (graphics_ == nullptr) return;
     s.shownGeneration = graphics_->generation();
 
@@ -311,7 +348,7 @@ void SdlBackend::pump() {
         // Shown at most once a frame time, so a loop that redraws on every
         // pass does not spin either.
         const Uint64 sinceLast = now - s.lastPresent;
-        if (sinceLast < kFrameMs) {
+        if (s.presentedOnce && sinceLast < kFrameMs) {
             waitForEvent(static_cast<Uint32>(kFrameMs - sinceLast));
         } else {
             present();

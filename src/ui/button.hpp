@@ -15,18 +15,35 @@ struct Context;
 // with a formatted-text label and an icon chain, which can save the screen
 // under it while shown.
 class Button {
-public:
+  public:
     explicit Button(Context& ctx) : ctx_(&ctx) {}
     Button(Button&&) noexcept = default;
     Button& operator=(Button&&) noexcept = default;
 
+    // Sets every field to its start value; the label is cut to 255
+    // characters. Draws nothing.
     void Init(int x1, int y1, int x2, int y2, std::string_view label);
+    // Releases the icon chain. A saving Button is hidden by its owner first.
     void Done();
+    // Draws the panel, label and icons; with saveBackground the screen under
+    // it (3 pixels around) is saved first, and when the memory for that is
+    // short nothing is drawn and the Button stays not shown. A background
+    // still held from an earlier Show is put back and released first, so a
+    // second Show without Hide never loses the screen under the Button.
     void Show();
+    // Puts the saved background back, or clears the rectangle enlarged by
+    // one pixel with clearColor.
     void Hide();
+    // Draws a copy with its upper-left corner at (x, y). The rectangle,
+    // down, shown as Show leaves it, and a background held by the Button
+    // itself stay as they were; the copy keeps no background.
     void ShowAt(int x, int y);
+    // Inverts down; a shown Button gets its frame redrawn.
     void ToggleDown();
     bool IsDown() const { return down; }
+    // Arms the Button (red, sunken) and waits for the next mouse press after
+    // all buttons are up; true for a left or right press on the Button. The
+    // Button is back in its previous state afterwards.
     bool Press();
     void SetFaceColor(std::uint8_t colour) { faceColor = colour; }
     void SetClearColor(std::uint8_t colour) { clearColor = colour; }
@@ -47,12 +64,26 @@ public:
     bool saveBackground = false;
     Block upperImage;
     Block lowerImage;
-    std::uint16_t upperSize = 0;
+    std::uint16_t upperSize = 0;  // 0 = no saved background
     std::uint16_t lowerSize = 0;
     IconEntry icons;
 
-private:
+  private:
+    // The screen area held in upperImage and lowerImage: its left edge, top
+    // and the row where the lower half starts (it is the upper half's last).
+    struct SavedArea {
+        std::int16_t left = 0;
+        std::int16_t top = 0;
+        std::int16_t middle = 0;
+    };
+
+    bool SaveBackground();
+    void RestoreBackground();
+    void ReleaseBackground();
+    void DrawFrame();
+
     Context* ctx_;
+    SavedArea saved_;
 };
 
 }  // namespace kelp

@@ -138,6 +138,25 @@ TEST_F(RealWindow, DrawsAPixelAndLeavesThroughExit) {
     EXPECT_EQ(WaitForExit(5000ms), 0);
 }
 
+TEST_F(RealWindow, ThePointerIsAHandOverZonesAndAMouseElsewhere) {
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    constexpr std::uint32_t kBrown = 0xAA5500;
+    const auto Move = [&](int fx, int fy) {
+        const auto [sx, sy] = Screen(fx, fy);
+        ASSERT_TRUE(x.run("xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) +
+                          " sleep 0.3"));
+    };
+    // Pixel (4, 3) of the pictures: white in the hand, brown in the mouse.
+    Move(593, 271);  // the Undo button
+    auto overZone = x.screenshot();
+    ASSERT_TRUE(overZone.has_value());
+    EXPECT_EQ(PixelAt(*overZone, 593 + 4, 271 + 3), kWhite);
+    Move(300, 19);  // between the menu bar and the panels: no zone
+    auto elsewhere = x.screenshot();
+    ASSERT_TRUE(elsewhere.has_value());
+    EXPECT_EQ(PixelAt(*elsewhere, 300 + 4, 19 + 3), kBrown);
+}
+
 TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {
     ASSERT_TRUE(test::SendCloseRequest(x.name(), std::stoul(window)));
     EXPECT_EQ(WaitForExit(5000ms), 0);

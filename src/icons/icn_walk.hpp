@@ -1,0 +1,137 @@
+#pragma once
+
+// The walk over the headers of an icon file, shared by the operations that
+// count icons and by WriteIcon (which walks its in-memory copy of the file).
+// A source gives its length and the two header words at a position, or none
+// when fewer than 4 bytes are left there.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kelp::icn {
+
+struct HeaderWords {
+    std::uint16_t w1 = 0;  // width - 1
+    std::uint16_t h1 = 0;  // height - 1
+};
+
+// Icons must start at or below this byte offset: positions inside an icon
+// file are 16-bit quantities, so an icon further in can be neither read nor
+// replaced. The walks stop there.
+inline constexpr std::uint64_t kLastIconStart = 65'535;
+// The longest icon file: an icon starting at the last position above with
+// the largest image.
+inline constexpr std::uint64_t kMaxFileBytes = 131'070;
+// The walks stop counting at this many steps.
+inline constexpr int kMaxSteps = 65'535;
+
+// Image size of a (w1 + 1) x (h1 + 1) icon: 6 + 4 * B * H, or 0 above
+// 65,535 bytes, as imagesize reports it.
+inline std::uint32_t ImageBytes(std::uint32_t w1, std::uint32_t h1) {
+    const std::uint64_t size =
+        6 + std::uint64_t{4} * ((std::uint64_t{w1} + 1 + 7) / 8) * (std::uint64_t{h1} + 1);
+    return size > 65'535 ? 0 : static_cast<std::uint32_t>(size);
+}
+
+// A header that the walk can step over: both words below 32,767 and a size.
+inline bool UsableHeader(const HeaderWords& h) {
+    return h.w1 < 32'767 && h.h1 < 32'767 && ImageBytes(h.w1, h.h1) != 0;
+}
+
+// A source over bytes held in memory.
+class MemorySource {
+  public:
+    explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::uint64_t size() const { return bytes_.size(); }
+    std::optional<HeaderWords> HeaderAt(std::uint64_t pos) const {
+        if (pos + 4 > bytes_.size()) return std::nullopt;
+        const auto word = [&](std::uint64_t at) {
+            return static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8));
+        };
+        return HeaderWords{word(pos), word(pos + 2)};
+    }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+// The dimensions of icon n as "WxH", "EOF" when the file has fewer than n
+// icons, "OutOfRange" when the walk cannot finish (n below 1, a header cut by
+// the end of the file, an icon beyond the 16-bit positions, 65,535 steps).
+template <class Source>
+std::string Dimensions(const Source& src, int n) {
+    if (n < 1) return "OutOfRange";
+    std::uint64_t pos = 0;
+    int steps = 0;
+    HeaderWords last;
+    while (pos < src.size() && steps < n && steps < kMaxSteps) {
+        if (pos > kLastIconStart) return "OutOfRange";
+        const std::optional<HeaderWords> h = src.HeaderAt(pos);
+        if (!h) return "OutOfRange";
+        last = *h;
+        const std::uint32_t size = ImageBytes(h->w1, h->h1);
+        if (size == 0) {
+            // The walk does not advance: it reads this header until it stops.
+            steps = std::min(n, kMaxSteps);
+            break;
+        }
+        pos += size;
+        ++steps;
+    }
+    if (pos >= src.size() && steps != n) return "EOF";
+    if (steps == kMaxSteps) return "OutOfRange";
+    return std::to_string(last.w1 + 1) + "x" + std::to_string(last.h1 + 1);
+}
+
+// The byte offset of icon n (0 for n <= 1); when the file ends first, the end
+// of the last icon. Not limited to 16 bits.
+template <class Source>
+std::uint64_t Offset(const Source& src, int n) {
+    std::uint64_t pos = 0;
+    for (int steps = 1; steps < n && pos < src.size(); ++steps) {
+        if (pos > kLastIconStart) break;
+        const std::optional<HeaderWords> h = src.HeaderAt(pos);
+        if (!h) break;
+        const std::uint32_t size = ImageBytes(h->w1, h->h1);
+        if (size == 0) break;  // the walk stays here until the steps run out
+        pos += size;
+    }
+    return pos;
+}
+
+// Largest width - 1 and height - 1 over the icons the walk can step over.
+template <class Source>
+HeaderWords MaxDimensions(const Source& src) {
+    HeaderWords max;
+    std::uint64_t pos = 0;
+    while (pos < src.size() && pos <= kLastIconStart) {
+        const std::optional<HeaderWords> h = src.HeaderAt(pos);
+        if (!h || !UsableHeader(*h)) break;
+        max.w1 = std::max(max.w1, h->w1);
+        max.h1 = std::max(max.h1, h->h1);
+        pos += ImageBytes(h->w1, h->h1);
+    }
+    return max;
+}
+
+// count + 1 for a valid icon file, 0 for a file that is not one: the walk
+// must reach the end of the file over usable headers, each starting within
+// the 16-bit positions; a last icon cut short by the end still counts.
+template <class Source>
+int NextNumber(const Source& src) {
+    std::uint64_t pos = 0;
+    int steps = 0;
+    while (pos < src.size()) {
+        if (pos > kLastIconStart) return 0;
+        const std::optional<HeaderWords> h = src.HeaderAt(pos);
+        if (!h || !UsableHeader(*h)) return 0;
+        pos += ImageBytes(h->w1, h->h1);
+        if (++steps == kMaxSteps) return 0;
+    }
+    return steps + 1;
+}
+
+}  // namespace kelp::icn

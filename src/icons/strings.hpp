@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelp {
+
+// The text as a decimal integer (an optional sign, then digits, nothing
+// else); 0 when it is empty, not a number or outside -32,768..32,767.
+std::int16_t StrToInt(std::string_view text);
+
+// The decimal form of value, right-aligned in at least width characters
+// (blanks on the left), never cut.
+std::string IntToStr(long value, int width);
+
+// The decimal form of value with the given number of decimals (halves
+// rounded away from zero), right-aligned in at least width characters.
+std::string RealToStr(double value, int width, int decimals);
+
+// The characters of text before the first delimiter (all of text when there
+// is none); they and that one delimiter are removed from text.
+std::string NextToken(std::string& text, char delimiter);
+
+// Exchanges a and b when a > b, so that a <= b afterwards.
+void OrderPair(std::int16_t& a, std::int16_t& b);
+
+// The text cut to at most length characters, as a string field of that
+// declared length keeps it.
+std::string CutTo(std::string_view text, std::size_t length);
+
+}  // namespace kelp

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kelp {
+
+// An open regular file, closed when destroyed. Move-only.
+class OpenFile {
+  public:
+    OpenFile() = default;
+    OpenFile(OpenFile&& other) noexcept;
+    OpenFile& operator=(OpenFile&& other) noexcept;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    // Opens an existing file by a DOS name (see ResolveFileName) for reading
+    // and writing, as every open of an existing file asks: a file that cannot
+    // be written, a directory or anything but a regular file is not opened.
+    // On failure error holds the reason.
+    static std::optional<OpenFile> OpenExisting(std::string_view name, std::string& error);
+
+    int fd() const { return fd_; }
+    // The resolved path the file was opened by.
+    const std::filesystem::path& path() const { return path_; }
+    // Length and permission bits at the time of the open.
+    std::uint64_t size() const { return size_; }
+    unsigned mode() const { return mode_; }
+
+    // Reads bytes.size() bytes at offset; false with error set when the
+    // file system fails or the file ends first (error then says so).
+    bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes, std::string& error) const;
+
+  private:
+    int fd_ = -1;
+    std::filesystem::path path_;
+    std::uint64_t size_ = 0;
+    unsigned mode_ = 0;
+};
+
+// The text of errno value code.
+std::string ErrorText(int code);
+
+}  // namespace kelp

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace kelp {
+
+// File names as the program's users type them are DOS names: '\' between
+// directories and letter case that does not matter. On Linux a name is
+// resolved component by component: a component that exists as typed is
+// taken; otherwise an entry of that directory whose name differs only in
+// letter case (ASCII) is taken; the first component that matches nothing,
+// and everything after it, stays as typed, so a new file gets the name as
+// typed. '/' is accepted as well as '\'.
+std::filesystem::path ResolveFileName(std::string_view name);
+
+// The name with every '\' turned into '/'.
+std::string HostSeparators(std::string_view name);
+
+}  // namespace kelp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/grid_lock.hpp"
+
+namespace kelp {
+
+struct Context;
+
+// The modal question: a panel with an optional message and up to three
+// buttons (an empty text is an absent button), in the middle of the screen
+// with a message, as a bar near the bottom without one. Returns the
+// position of the clicked button among those present (left, centre, right,
+// from 1). A box with a message puts back the screen under it; a bar stays.
+// With no button text at all there is nothing to click: 0 at once, nothing
+// drawn.
+int MessageBox(Context& ctx, std::string_view message, std::string_view left,
+               std::string_view centre, std::string_view right);
+
+// MessageBox with the Grid Lock snapping taken out while the box is up, so
+// the pointer moves freely over it, and put back afterwards if Grid Lock is
+// still down.
+int AskUser(Context& ctx, const GridLock& gridLock, std::string_view message, std::string_view left,
+            std::string_view centre, std::string_view right);
+
+}  // namespace kelp

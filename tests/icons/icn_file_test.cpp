@@ -1,0 +1,183 @@
+#include "icons/icn_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "icons/icn_fixtures.hpp"
+#include "icons/icon_entry.hpp"
+#include "icons/image_cache.hpp"
+#include "platform/memory.hpp"
+
+namespace kelp::test {
+namespace {
+
+struct FileCase {
+    const char* what;
+    Bytes bytes;
+    int next;
+    std::vector<std::string> dims;  // IconDimensions for n = 1, 2, 3, 4
+    std::uint16_t maxW1, maxH1;
+    std::vector<std::uint16_t> offsets;  // IconByteOffset for n = 1, 2, 3, 4
+};
+
+std::vector<FileCase> FileCases() {
+    const Bytes a = IconA(), b = IconB(), c = IconC();
+    return {
+        {"empty", {}, 1, {"EOF", "EOF", "EOF", "EOF"}, 0, 0, {0, 0, 0, 0}},
+        {"one icon", a, 2, {"3x2", "EOF", "EOF", "EOF"}, 2, 1, {0, 14, 14, 14}},
+        {"three icons", Concat({a, b, c}), 4, {"3x2", "10x2", "9x1", "EOF"}, 9, 1, {0, 14, 36, 50}},
+        {"last icon cut short",
+         Head(Concat({a, b}), 14 + 17),
+         3,
+         {"3x2", "10x2", "EOF", "EOF"},
+         9,
+         1,
+         {0, 14, 36, 36}},
+        {"header of 65,535",
+         Header(0xFFFF, 1, 10),
+         0,
+         {"65536x2", "65536x2", "65536x2", "65536x2"},
+         0,
+         0,
+         {0, 0, 0, 0}},
+        {"image size 0",
+         Header(1000, 1000, 6),
+         0,
+         {"1001x1001", "1001x1001", "1001x1001", "1001x1001"},
+         0,
+         0,
+         {0, 0, 0, 0}},
+        {"ends inside a header",
+         Concat({a, {0x02, 0x00}}),
+         0,
+         {"3x2", "OutOfRange", "OutOfRange", "OutOfRange"},
+         2,
+         1,
+         {0, 14, 14, 14}},
+        {"one byte",
+         {0x07},
+         0,
+         {"OutOfRange", "OutOfRange", "OutOfRange", "OutOfRange"},
+         0,
+         0,
+         {0, 0, 0, 0}},
+        {"fourth icon beyond byte 65,535",
+         Concat({BigIcon(0), BigIcon(1), BigIcon(2), BigIcon(3)}),
+         0,
+         {"256x255", "256x255", "256x255", "OutOfRange"},
+         255,
+         254,
+         {0, 32646, 65292, 65535}},
+    };
+}
+
+TEST(IcnFile, HeaderWalksGiveCountsDimensionsAndOffsets) {
+    TempDir dir;
+    for (const FileCase& fc : FileCases()) {
+        SCOPED_TRACE(fc.what);
+        TempDir::Write("CASE.ICN", fc.bytes);
+        EXPECT_EQ(NextIconNumber("CASE.ICN", kTPImage), fc.next);
+        EXPECT_EQ(IsIconFile("CASE.ICN", kTPImage), fc.next != 0);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(IconDimensions("CASE.ICN", kTPImage, n), fc.dims[n - 1]) << "n = " << n;
+            EXPECT_EQ(IconByteOffset("CASE.ICN", kTPImage, n), fc.offsets[n - 1]) << "n = " << n;
+        }
+        std::uint16_t w1 = 99, h1 = 99;
+        MaxIconDimensions("CASE.ICN", kTPImage, w1, h1);
+        EXPECT_EQ(w1, fc.maxW1);
+        EXPECT_EQ(h1, fc.maxH1);
+    }
+}
+
+TEST(IcnFile, NumbersBelowOneAndOtherFileTypes) {
+    TempDir dir;
+    TempDir::Write("THREE.ICN", Concat({IconA(), IconB(), IconC()}));
+    EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, 0), "OutOfRange");
+    EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, -1), "OutOfRange");
+    EXPECT_EQ(IconByteOffset("THREE.ICN", kTPImage, 0), 0);
+    EXPECT_EQ(IconByteOffset("THREE.ICN", kTPImage, -5), 0);
+    for (std::uint8_t type : {0, 2}) {
+        EXPECT_EQ(NextIconNumber("THREE.ICN", type), 0);
+        EXPECT_EQ(IconDimensions("THREE.ICN", type, 1), "");
+        EXPECT_EQ(IconByteOffset("THREE.ICN", type, 3), 0);
+    }
+}
+
+TEST(IcnFile, WalkingAFileThatCannotBeOpenedIsFatal) {
+    TempDir dir;
+    std::filesystem::create_directory("DIR.ICN");
+    EXPECT_EQ(FatalText([] { NextIconNumber("GONE.ICN", kTPImage); }),
+              "ERROR: Open of GONE.ICN failed: No such file or directory");
+    EXPECT_EQ(FatalText([] { IconDimensions("DIR.ICN", kTPImage, 1); }),
+              "ERROR: Open of DIR.ICN failed: Is a directory");
+    EXPECT_EQ(FatalText([] {
+                  std::uint16_t w, h;
+                  MaxIconDimensions("", kTPImage, w, h);
+              }),
+              "ERROR: Open of  failed: no file name");
+}
+
+TEST(IcnFile, FileExistsAndCreateEmptyFile) {
+    TempDir dir;
+    std::filesystem::create_directory("DIR.ICN");
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists("NEW.ICN"));
+    EXPECT_FALSE(FileExists("DIR.ICN"));  // cannot be opened for writing
+
+    TempDir::Write("OLD.ICN", IconA());
+    CreateEmptyFile("NEW.ICN");
+    CreateEmptyFile("OLD.ICN");
+    EXPECT_TRUE(FileExists("NEW.ICN"));
+    EXPECT_EQ(TempDir::Read("NEW.ICN"), Bytes{});
+    EXPECT_EQ(TempDir::Read("OLD.ICN"), Bytes{});
+    EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 1);
+
+    CreateEmptyFile("NO_SUCH_DIR/X.ICN");  // fails quietly
+    EXPECT_FALSE(FileExists("NO_SUCH_DIR/X.ICN"));
+}
+
+TEST(IcnFile, ReadOnlyFileBehavesAsMissing) {
+    if (RunningAsRoot()) {
+        GTEST_SKIP() << "root may open a read-only file for writing; the directory case of "
+                        "FileExistsAndCreateEmptyFile covers a file that cannot be written";
+    }
+    TempDir dir;
+    TempDir::Write("RO.ICN", IconA());
+    std::filesystem::permissions("RO.ICN", std::filesystem::perms::owner_read);
+    EXPECT_FALSE(FileExists("RO.ICN"));
+    MemoryBudget memory;
+    ImageCache cache(memory);
+    IconEntry entry;
+    EXPECT_EQ(FatalText([&] { LoadIcon(memory, cache, "RO.ICN", 1, entry); }),
+              "ERROR: RO.ICN required; not found.");
+    entry.width = 3;
+    entry.height = 2;
+    const Bytes image = IconA();
+    entry.image = image;
+    EXPECT_EQ(WriteIcon("RO.ICN", kTPImage, 2, entry).outcome, WriteOutcome::Failed);
+    EXPECT_EQ(TempDir::Read("RO.ICN"), IconA());
+}
+
+TEST(IcnFile, NameOnly) {
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {"C:\\ICONS\\SAMPLE.ICN", "SAMPLE"},
+        {"Kelp.ICN", "Kelp"},
+        {"TEST.", "TEST"},
+        {"ICONS", "ICONS"},
+        {"/home/user/icons/Ship.icn", "Ship"},
+        {"A:LONGERNAME.ICN", "LONGERNA"},
+        {"DIR.D\\FILE", "FILE"},
+        {"C:\\ICONS\\", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameOnly(c.path), c.name) << c.path;
+}
+
+}  // namespace
+}  // namespace kelp::test

@@ -1,0 +1,101 @@
+#include "platform/keyboard.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/input_pump.hpp"
+#include "platform/key_codes.hpp"
+
+namespace kelp {
+namespace {
+
+using Codes = std::vector<std::uint8_t>;
+
+TEST(DosKeys, KeysWithoutCharactersGiveTheirDosCodes) {
+    struct Case {
+        NamedKey key;
+        Codes codes;
+    };
+    const std::vector<Case> cases{
+        {NamedKey::Backspace, {8}},    {NamedKey::Tab, {9}},        {NamedKey::Enter, {13}},
+        {NamedKey::Escape, {27}},      {NamedKey::Delete, {0, 83}}, {NamedKey::Insert, {0, 82}},
+        {NamedKey::Home, {0, 71}},     {NamedKey::End, {0, 79}},    {NamedKey::PageUp, {0, 73}},
+        {NamedKey::PageDown, {0, 81}}, {NamedKey::Up, {0, 72}},     {NamedKey::Down, {0, 80}},
+        {NamedKey::Left, {0, 75}},     {NamedKey::Right, {0, 77}},  {NamedKey::F1, {0, 59}},
+        {NamedKey::F5, {0, 63}},       {NamedKey::F10, {0, 68}},
+    };
+    for (const Case& c : cases) {
+        const DosKey dos = DosKeyFor(c.key);
+        const Codes got = dos.extended() ? Codes{0, dos.scan} : Codes{dos.code};
+        EXPECT_EQ(got, c.codes) << "key " << static_cast<int>(c.key);
+    }
+}
+
+TEST(DosKeys, TypedTextGivesLatin1Codes) {
+    struct Case {
+        std::string utf8;
+        Codes codes;
+    };
+    const std::vector<Case> cases{
+        {"aZ 9~", {'a', 'Z', ' ', '9', '~'}},
+        {"\xC3\xA9", {233}},               // e acute
+        {"\xC2\xA0\xC3\xBF", {160, 255}},  // no-break space, y diaeresis
+        {"\xE2\x82\xAC"
+         "a",
+         {'a'}},                   // the euro sign has no code
+        {"\xF0\x9F\x98\x80", {}},  // nor has an emoji
+        {"\t\r\x1B\x7F", {}},      // control characters are keys, not text
+        {"\xC2\x85", {}},          // a C1 control
+        {"\xC1\x81", {}},          // over-long 'A'
+        {"\xC3", {}},              // cut short
+        {"\xC3"
+         "A",
+         {'A'}},           // a lead byte without its tail
+        {"\xA9x", {'x'}},  // a stray continuation byte
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TypedCodes(c.utf8), c.codes) << c.utf8;
+}
+
+// An input source that delivers one prepared batch of keys per poll.
+struct KeyBatches : InputPump {
+    explicit KeyBatches(std::vector<Codes> batches) : batches(std::move(batches)) {}
+    void pump() override {
+        ++polls;
+        if (next < batches.size()) {
+            for (std::uint8_t code : batches[next])
+                keyboard->push(code);
+            ++next;
+        }
+    }
+    std::vector<Codes> batches;
+    std::size_t next = 0;
+    int polls = 0;
+    Keyboard* keyboard = nullptr;
+};
+
+TEST(Keyboard, PollsOnlyWhenNoKeyIsWaiting) {
+    KeyBatches input({{}, {'a', 'b'}, {}, {0, 83}});
+    Keyboard keyboard(input);
+    input.keyboard = &keyboard;
+
+    EXPECT_FALSE(keyboard.keyPressed());
+    EXPECT_EQ(input.polls, 1);
+    EXPECT_TRUE(keyboard.keyPressed());
+    EXPECT_EQ(keyboard.readKey(), 'a');
+    EXPECT_TRUE(keyboard.keyPressed());
+    EXPECT_EQ(keyboard.readKey(), 'b');
+    EXPECT_EQ(input.polls, 2);
+    // readKey waits through an empty poll, and the scan code of an extended
+    // key is there as soon as its 0 is.
+    EXPECT_EQ(keyboard.readKey(), 0);
+    EXPECT_EQ(input.polls, 4);
+    EXPECT_TRUE(keyboard.keyPressed());
+    EXPECT_EQ(keyboard.readKey(), Keyboard::kDeleteScan);
+    EXPECT_EQ(input.polls, 4);
+}
+
+}  // namespace
+}  // namespace kelp
