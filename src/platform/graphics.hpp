@@ -100,6 +100,7 @@ class Graphics {
     void initgraph(int& driver, int& mode, std::string_view path);
     int graphresult();  // the last result; reading it resets it to grOk
     static std::string grapherrormsg(int code);
+    // Both close the display; harmless when nothing is open.
     void closegraph();
     void restorecrtmode();
     bool isOpen() const { return open_; }
@@ -116,10 +117,14 @@ class Graphics {
     // --- State ------------------------------------------------------------
     void setcolor(int color);
     int getcolor() const;
+    // XOR affects line and rectangle only; everything else copies.
     void setwritemode(WriteMode mode);
+    // Thickness 1 or 3 (else grError); the pattern counts for LineStyle::User.
     void setlinestyle(LineStyle style, std::uint16_t pattern, int thickness);
     LineSettings getlinesettings() const;
     void setfillstyle(FillStyle style, int color);
+    // Moves the origin to (left, top) and the current position to it; with clip
+    // all drawing stays inside. A rectangle not on the screen is refused (grError).
     void setviewport(int left, int top, int right, int bottom, bool clip);
     ViewPort getviewsettings() const;
     void moveto(int x, int y);
@@ -131,21 +136,27 @@ class Graphics {
     void rectangle(int x1, int y1, int x2, int y2);
     void bar(int x1, int y1, int x2, int y2);
     void ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
+    // Fills the 4-connected region around the seed that is bounded by the
+    // border colour (and the clipping area) with the fill colour.
     void floodfill(int x, int y, int border);
     void putpixel(int x, int y, int color);
-    int getpixel(int x, int y) const;
+    int getpixel(int x, int y) const;  // 0 off the screen
 
     // --- Images in the planar ImageBuffer layout ---------------------------
     // 6 + 4 * ((w + 7) / 8) * h, or 0 above 65,535.
     static unsigned imagesize(int x1, int y1, int x2, int y2);
-    // Writes the rectangle into buffer, which must hold imagesize bytes.
+    // Writes the rectangle into buffer, which must hold imagesize bytes (else
+    // nothing is written and the result is grError). Off the screen reads 0.
     void getimage(int x1, int y1, int x2, int y2, std::span<std::uint8_t> buffer) const;
+    // Clipped pixel by pixel; rows missing from a short buffer are not drawn.
     void putimage(int x, int y, std::span<const std::uint8_t> buffer, PutMode mode);
 
     // --- Text (the fixed-pitch 8x8 font) ----------------------------------
     void outtext(std::string_view text);
     void outtextxy(int x, int y, std::string_view text);
     void settextjustify(int horiz, int vert);
+    // Horizontal text only (direction 0); any font number draws with the 8x8
+    // font; charSize 1 to 10 scales each glyph pixel to a square.
     void settextstyle(int font, int direction, int charSize);
     TextSettings gettextsettings() const;
     int textwidth(std::string_view text) const;
@@ -162,6 +173,7 @@ class Graphics {
     int height() const { return height_; }
     // Absolute framebuffer access, ignoring the viewport.
     std::uint8_t pixel(int x, int y) const;
+    // The rows of the open mode, width() bytes each.
     std::span<const std::uint8_t> frame() const;
     // The displayed colour of colour number c, 8 bits per channel.
     Rgb displayColor(int color) const;
@@ -184,6 +196,10 @@ class Graphics {
     void setDefaults();
     void resetPalette();
     void clearFrame();
+    // Absolute coordinates of a viewport-relative point. Values beyond 2^24,
+    // far off the screen either way, are held there so sums cannot overflow.
+    int absX(int x) const;
+    int absY(int y) const;
     Rect clipRect() const;                   // the screen, narrowed to the viewport with clip on
     void store(int x, int y, int color);     // absolute, inside the screen
     void plot(int x, int y, int color);      // absolute, clipped, write mode aware

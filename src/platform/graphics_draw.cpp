@@ -12,8 +12,9 @@ namespace kelp {
 namespace {
 
 constexpr int kMaxRadius = 32767;
-// Line ends are held within this range so the exact rounding below cannot
-// overflow; the program's coordinates are 16-bit values far inside it.
+// Relative coordinates are held within this range (see absX) so sums and the
+// exact rounding of lines cannot overflow; the program's 16-bit coordinates
+// lie far inside it.
 constexpr long long kCoordinateLimit = 1LL << 24;
 
 // The 16-pixel patterns of the line styles, bit 15 first.
@@ -41,16 +42,12 @@ bool PatternBit(std::uint16_t pattern, long long step) {
 // axis, the minor coordinate rounded to the nearest pixel (Bresenham's choice).
 // The ends are put in a fixed order first, so a line and its reverse cover the
 // same pixels. A thick line is three such lines side by side along the minor
-// axis. Steps whose major coordinate lies outside [majorLo, majorHi] are
-// skipped, so far-away ends cost nothing. sink(x, y, step) gets every pixel.
+// axis. Steps whose major coordinate lies outside the clipping range of that
+// axis are skipped, so far-away ends cost nothing. sink(x, y, step) gets every
+// pixel; the ends are within kCoordinateLimit of the screen.
 template <typename Sink>
 void WalkLine(long long x1, long long y1, long long x2, long long y2, int thickness, long long xLo,
               long long xHi, long long yLo, long long yHi, Sink&& sink) {
-    auto limit = [](long long v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); };
-    x1 = limit(x1);
-    y1 = limit(y1);
-    x2 = limit(x2);
-    y2 = limit(y2);
     const bool xMajor = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
     long long m1 = xMajor ? x1 : y1;
     long long n1 = xMajor ? y1 : x1;
@@ -143,6 +140,14 @@ bool OnArc(int dx, int dy, int start, int end) {
 
 // --- Pixels and clipping -------------------------------------------------------
 
+int Graphics::absX(int x) const {
+    return viewport_.left + int(std::clamp<long long>(x, -kCoordinateLimit, kCoordinateLimit));
+}
+
+int Graphics::absY(int y) const {
+    return viewport_.top + int(std::clamp<long long>(y, -kCoordinateLimit, kCoordinateLimit));
+}
+
 Graphics::Rect Graphics::clipRect() const {
     Rect r{0, 0, kWidth - 1, height_ - 1};
     if (viewport_.clip) {
@@ -183,11 +188,11 @@ std::span<const std::uint8_t> Graphics::frame() const {
 }
 
 void Graphics::putpixel(int x, int y, int color) {
-    plotCopy(viewport_.left + x, viewport_.top + y, color);
+    plotCopy(absX(x), absY(y), color);
 }
 
 int Graphics::getpixel(int x, int y) const {
-    return pixel(viewport_.left + x, viewport_.top + y);
+    return pixel(absX(x), absY(y));
 }
 
 // --- Lines and rectangles -------------------------------------------------------
@@ -195,9 +200,7 @@ int Graphics::getpixel(int x, int y) const {
 void Graphics::line(int x1, int y1, int x2, int y2) {
     const Rect clip = clipRect();
     const std::uint16_t pattern = StylePattern(lineSettings_);
-    const long long ox = viewport_.left;
-    const long long oy = viewport_.top;
-    WalkLine(ox + x1, oy + y1, ox + x2, oy + y2, lineSettings_.thickness, clip.left, clip.right,
+    WalkLine(absX(x1), absY(y1), absX(x2), absY(y2), lineSettings_.thickness, clip.left, clip.right,
              clip.top, clip.bottom, [&](long long x, long long y, long long step) {
                  if (PatternBit(pattern, step) && clip.contains(int(x), int(y))) {
                      plot(int(x), int(y), color_);
@@ -209,10 +212,10 @@ void Graphics::rectangle(int x1, int y1, int x2, int y2) {
     const Rect clip = clipRect();
     const std::uint16_t pattern = StylePattern(lineSettings_);
     const int thickness = lineSettings_.thickness;
-    const long long left = viewport_.left + static_cast<long long>(std::min(x1, x2));
-    const long long right = viewport_.left + static_cast<long long>(std::max(x1, x2));
-    const long long top = viewport_.top + static_cast<long long>(std::min(y1, y2));
-    const long long bottom = viewport_.top + static_cast<long long>(std::max(y1, y2));
+    const int left = absX(std::min(x1, x2));
+    const int right = absX(std::max(x1, x2));
+    const int top = absY(std::min(y1, y2));
+    const int bottom = absY(std::max(y1, y2));
     // The sides overlap at the corners (and entirely in a flat rectangle); the
     // pixels are gathered first so each is drawn once and XOR twice restores.
     std::vector<int> pixels;
@@ -225,7 +228,7 @@ void Graphics::rectangle(int x1, int y1, int x2, int y2) {
                  });
     };
     // A thick frame is a closed 3-pixel band: its top and bottom run past the corners.
-    const long long reach = thickness == kThickWidth ? 1 : 0;
+    const int reach = thickness == kThickWidth ? 1 : 0;
     side(left - reach, top, right + reach, top);
     if (bottom != top) side(left - reach, bottom, right + reach, bottom);
     if (bottom - top >= 2) {
@@ -234,30 +237,29 @@ void Graphics::rectangle(int x1, int y1, int x2, int y2) {
     }
     std::sort(pixels.begin(), pixels.end());
     pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-    for (int at : pixels)
+    for (int at : pixels) {
         plot(at % kWidth, at / kWidth, color_);
+    }
 }
 
 void Graphics::bar(int x1, int y1, int x2, int y2) {
     const Rect clip = clipRect();
-    const long long left = std::max<long long>(clip.left, viewport_.left + 0LL + std::min(x1, x2));
-    const long long right =
-        std::min<long long>(clip.right, viewport_.left + 0LL + std::max(x1, x2));
-    const long long top = std::max<long long>(clip.top, viewport_.top + 0LL + std::min(y1, y2));
-    const long long bottom =
-        std::min<long long>(clip.bottom, viewport_.top + 0LL + std::max(y1, y2));
+    const int left = std::max(clip.left, absX(std::min(x1, x2)));
+    const int right = std::min(clip.right, absX(std::max(x1, x2)));
+    const int top = std::max(clip.top, absY(std::min(y1, y2)));
+    const int bottom = std::min(clip.bottom, absY(std::max(y1, y2)));
     const int value = fillValue();
-    for (long long y = top; y <= bottom; ++y) {
-        for (long long x = left; x <= right; ++x)
-            store(int(x), int(y), value);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x)
+            store(x, y, value);
     }
 }
 
 // --- Ellipse ----------------------------------------------------------------
 
 void Graphics::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
-    const int cx = viewport_.left + x;
-    const int cy = viewport_.top + y;
+    const int cx = absX(x);
+    const int cy = absY(y);
     // Radii beyond the 16-bit range of the classic interface are cut to it.
     const int a = std::min(std::abs(xRadius), kMaxRadius);
     const int b = std::min(std::abs(yRadius), kMaxRadius);
@@ -273,8 +275,8 @@ void Graphics::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, 
 
 void Graphics::floodfill(int x, int y, int border) {
     const Rect clip = clipRect();
-    const int sx = viewport_.left + x;
-    const int sy = viewport_.top + y;
+    const int sx = absX(x);
+    const int sy = absY(y);
     border &= 15;
     if (!clip.contains(sx, sy) || pixel(sx, sy) == border) return;
     const int value = fillValue();

@@ -47,8 +47,8 @@ void Graphics::getimage(int x1, int y1, int x2, int y2, std::span<std::uint8_t> 
     }
     const int width = int(w);
     const int height = int(h);
-    const long long left = viewport_.left + static_cast<long long>(std::min(x1, x2));
-    const long long top = viewport_.top + static_cast<long long>(std::min(y1, y2));
+    const long long left = absX(std::min(x1, x2));
+    const long long top = absY(std::min(y1, y2));
     auto read = [&](long long px, long long py) {  // 0 off the screen
         const bool onScreen = px >= 0 && py >= 0 && px < kWidth && py < height_;
         return onScreen ? int(pixel(int(px), int(py))) : 0;
@@ -81,8 +81,8 @@ void Graphics::putimage(int x, int y, std::span<const std::uint8_t> buffer, PutM
     const int height = image::Height(buffer);
     const std::size_t rowBytes = std::size_t(image::PlaneRowBytes(width));
     const Rect clip = clipRect();
-    const long long left = viewport_.left + static_cast<long long>(x);
-    const long long top = viewport_.top + static_cast<long long>(y);
+    const long long left = absX(x);
+    const long long top = absY(y);
     // Only rows whose four plane rows lie wholly inside the buffer are drawn:
     // a buffer cut short is never read past its end.
     const std::size_t wholeRows = (buffer.size() - kHeaderBytes) / (4 * rowBytes);

@@ -55,14 +55,12 @@ void Graphics::outtext(std::string_view text) {
 void Graphics::drawText(int x, int y, std::string_view text) {
     const int w = textwidth(text);
     const int h = textheight(text);
-    int left = x;
+    int left = absX(x);
     if (text_.horiz == kCenterText) left -= w / 2;
     if (text_.horiz == kRightText) left -= w;
-    int top = y;
+    int top = absY(y);
     if (text_.vert == kBottomText) top -= h;
     if (text_.vert == kCenterText) top -= h / 2;
-    left += viewport_.left;
-    top += viewport_.top;
     const int size = text_.charSize;
     const Rect clip = clipRect();
     // Only ink is drawn: the paper stays as it is.

@@ -1,5 +1,6 @@
 // Lines, rectangles, bars, ellipses, flood fill, pixels and the viewport.
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/graphics.hpp"
@@ -379,6 +380,34 @@ TEST_F(DrawingTest, WithoutClippingTheViewportOnlyMovesTheOrigin) {
     gfx.bar(-700, 2, 700, 2);  // still clipped to the screen
     EXPECT_TRUE(RegionMatches(gfx, 47, 40, "0222222222222220"));
     EXPECT_TRUE(RegionMatches(gfx, 0, 42, Solid(640, 1, 3)));
+}
+
+TEST_F(DrawingTest, FarAwayCoordinatesAreClippedWithoutOverflowOrDelay) {
+    constexpr int kFar = std::numeric_limits<int>::max();
+    gfx.setviewport(10, 10, 20, 20, true);
+    gfx.setcolor(4);
+    gfx.line(-kFar, 0, kFar, 0);
+    gfx.rectangle(-kFar, -kFar, kFar, 5);  // only its bottom side is on the screen
+    gfx.bar(-kFar, 8, kFar, kFar);
+    gfx.putpixel(kFar, -kFar, 4);
+    gfx.ellipse(kFar, -kFar, 0, 360, kFar, kFar);
+    gfx.floodfill(-kFar, 3, 4);
+    gfx.outtextxy(kFar, kFar, "far");
+    EXPECT_EQ(gfx.getpixel(-kFar, kFar), 0);
+    EXPECT_TRUE(RegionMatches(gfx, 9, 9, R"(
+        0000000000000
+        0444444444440
+        0000000000000
+        0000000000000
+        0000000000000
+        0000000000000
+        0444444444440
+        0000000000000
+        0000000000000
+        0FFFFFFFFFFF0
+        0FFFFFFFFFFF0
+        0FFFFFFFFFFF0
+        0000000000000)"));
 }
 
 }  // namespace
