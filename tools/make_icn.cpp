@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     const std::string temp = out + ".tmp";
     {
         std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-        o.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        o.write(reinterpret_cast<const char*>(file.data()),
+                static_cast<std::streamsize>(file.size()));
         if (!o) {
             std::cerr << "cannot write " << temp << "\n";
             return 1;

@@ -17,12 +17,7 @@ namespace {
 
 // A small red heart drawn with the pixel tool, row by row on the grid.
 constexpr const char* kHeart[] = {
-    ".XX.XX.",
-    "XXXXXXX",
-    "XXXXXXX",
-    ".XXXXX.",
-    "..XXX..",
-    "...X...",
+    ".XX.XX.", "XXXXXXX", "XXXXXXX", ".XXXXX.", "..XXX..", "...X...",
 };
 
 }  // namespace
@@ -35,7 +30,8 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const fs::path icons = fs::absolute(argv[1]);
     const fs::path out = fs::absolute(argv[2]);
-    const fs::path work = fs::temp_directory_path() / ("kelp-screenshot-" + std::to_string(::getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("kelp-screenshot-" + std::to_string(::getpid()));
     fs::create_directories(work);
     fs::copy_file(icons, work / "Kelp.ICN", fs::copy_options::overwrite_existing);
     const fs::path back = fs::current_path();

@@ -12,7 +12,9 @@ namespace kelp {
 namespace {
 
 // Halves away from zero.
-int Nearest(double v) { return static_cast<int>(std::lround(v)); }
+int Nearest(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // The smallest cell that keeps an interior pixel inside its grid lines.
 constexpr int kMinCell = 2;
@@ -45,8 +47,8 @@ bool EditGrid::Resize(int rowCount, int columnCount) {
     if (rowCount <= 0 || columnCount <= 0) return false;
     int size = std::min(Nearest(double(areaX2 - areaX1) / columnCount),
                         Nearest(double(areaY2 - areaY1) / rowCount));
-    while (size >= kMinCell && !(size * columnCount + areaX1 + 5 < areaX2 &&
-                                 size * rowCount + areaY1 + 4 < areaY2)) {
+    while (size >= kMinCell &&
+           !(size * columnCount + areaX1 + 5 < areaX2 && size * rowCount + areaY1 + 4 < areaY2)) {
         --size;
     }
     if (size < kMinCell) return false;

@@ -37,8 +37,7 @@ void IconEditor::RebuildPreview() {
     preview_.ToggleDown();
     preview_.Show();
     mouse.ShowPointer();
-    const unsigned size =
-        Graphics::imagesize(preview_.x1, preview_.y1, preview_.x2, preview_.y2);
+    const unsigned size = Graphics::imagesize(preview_.x1, preview_.y1, preview_.x2, preview_.y2);
     undoImage = Allocate(ctx_.memory, static_cast<std::uint16_t>(size), "Store icon for undo");
     TakeSnapshot();
 }
@@ -83,7 +82,11 @@ void IconEditor::ToggleGridLock() {
     }
 }
 
-int IconEditor::iconX(int c) const { return preview_.x1 + 4 + c; }
-int IconEditor::iconY(int r) const { return preview_.y1 + 3 + r; }
+int IconEditor::iconX(int c) const {
+    return preview_.x1 + 4 + c;
+}
+int IconEditor::iconY(int r) const {
+    return preview_.y1 + 3 + r;
+}
 
 }  // namespace kelp

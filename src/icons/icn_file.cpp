@@ -22,7 +22,7 @@ namespace {
 
 // An icon file open for one walk; a failed read ends the program.
 class FileSource {
-  public:
+public:
     FileSource(OpenFile file, std::string_view name) : file_(std::move(file)), name_(name) {}
     std::uint64_t size() const { return file_.size(); }
     std::optional<icn::HeaderWords> HeaderAt(std::uint64_t pos) const {
@@ -38,7 +38,7 @@ class FileSource {
     }
     const OpenFile& file() const { return file_; }
 
-  private:
+private:
     OpenFile file_;
     std::string name_;
 };

@@ -43,7 +43,7 @@ inline bool UsableHeader(const HeaderWords& h) {
 
 // A source over bytes held in memory.
 class MemorySource {
-  public:
+public:
     explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     std::uint64_t size() const { return bytes_.size(); }
     std::optional<HeaderWords> HeaderAt(std::uint64_t pos) const {
@@ -54,7 +54,7 @@ class MemorySource {
         return HeaderWords{word(pos), word(pos + 2)};
     }
 
-  private:
+private:
     std::span<const std::uint8_t> bytes_;
 };
 

@@ -31,7 +31,7 @@ struct AltImageList {
 // holds one counted reference to its image in the image cache; an entry
 // whose image a caller filled in by hand (no fileName) does not own it.
 class IconEntry {
-  public:
+public:
     IconEntry() = default;
     IconEntry(IconEntry&& other) noexcept;
     IconEntry& operator=(IconEntry&& other) noexcept;

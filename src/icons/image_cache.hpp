@@ -14,7 +14,7 @@ namespace kelp {
 // same (file name, icon number) and counted; an image is freed when its last
 // user lets go. File names are compared exactly, letter case included.
 class ImageCache {
-  public:
+public:
     // Heap bytes of one cache record: icon number, a 20-character name, image
     // reference, users and link.
     static constexpr std::size_t kRecordBytes = 33;
@@ -38,7 +38,7 @@ class ImageCache {
     std::size_t size() const { return records_.size(); }
     unsigned users(std::string_view fileName, std::int16_t iconNumber) const;
 
-  private:
+private:
     struct Record {
         std::int16_t iconNumber;
         std::string fileName;  // at most 20 characters

@@ -28,7 +28,7 @@ struct SelectionItem {
 // is always the end marker, so at most 49 items are recorded and further
 // ones are dropped.
 class SelectionTable {
-  public:
+public:
     static constexpr int kZoneRecords = 50;
     // Heap bytes of one item: corners, tag, two 255-character texts, font,
     // size, flags, value and link.
@@ -52,7 +52,7 @@ class SelectionTable {
     // 50 HotZone records; record count + 1 is the end marker.
     const WordList& zones() const { return zones_; }
 
-  private:
+private:
     MemoryBudget& memory_;
     std::vector<SelectionItem> items_;
     std::vector<Block> itemMemory_;  // each item's bytes, taken from the heap

@@ -13,7 +13,7 @@ class Platform;
 // Keeps the graphics mode and the mouse device in step: the mouse driver is
 // reset after every mode change so that its range matches the screen.
 class Display {
-  public:
+public:
     // The remembered request starts empty, so the first DisplaySetup opens
     // graphics from scratch.
     Display(Platform& platform, MouseDevice& mouse);
@@ -27,7 +27,7 @@ class Display {
     const GraphicsDevice& device() const { return device_; }
     const std::string& lastRequest() const { return lastRequest_; }
 
-  private:
+private:
     GraphicsDevice device_;
     MouseDevice& mouse_;
     std::string lastRequest_;

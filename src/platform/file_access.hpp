@@ -11,7 +11,7 @@ namespace kelp {
 
 // An open regular file, closed when destroyed. Move-only.
 class OpenFile {
-  public:
+public:
     OpenFile() = default;
     OpenFile(OpenFile&& other) noexcept;
     OpenFile& operator=(OpenFile&& other) noexcept;
@@ -36,7 +36,7 @@ class OpenFile {
     // file system fails or the file ends first (error then says so).
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes, std::string& error) const;
 
-  private:
+private:
     int fd_ = -1;
     std::filesystem::path path_;
     std::uint64_t size_ = 0;

@@ -86,7 +86,7 @@ struct Rgb {
 // names the program is written against. It draws into memory only; the
 // DisplayLink shows the frame.
 class Graphics {
-  public:
+public:
     static constexpr int kWidth = 640;
     static constexpr int kMaxHeight = 480;
 
@@ -181,7 +181,7 @@ class Graphics {
     // tell whether the frame it shows is stale.
     std::uint64_t generation() const { return generation_; }
 
-  private:
+private:
     // A rectangle in absolute framebuffer coordinates, edges included.
     struct Rect {
         int left = 0;

@@ -45,7 +45,7 @@ DriverChoice ParseRequest(Graphics& gfx, std::string& request);
 // The open graphics mode: the driver chosen by the first request stays in
 // use; later requests only switch its mode.
 class GraphicsDevice {
-  public:
+public:
     explicit GraphicsDevice(Graphics& gfx) : gfx_(gfx) {}
 
     // Registers the requested driver and opens the graphics mode. A failed
@@ -64,7 +64,7 @@ class GraphicsDevice {
     std::int16_t maxX = 0;
     std::int16_t maxY = 0;
 
-  private:
+private:
     void ReadMode();
 
     Graphics& gfx_;

@@ -17,7 +17,7 @@ enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 // Thrown when the program polls for input after the script has ended, so a
 // test never hangs.
 class ScriptEnded : public std::runtime_error {
-  public:
+public:
     ScriptEnded() : std::runtime_error("the input script has ended") {}
 };
 
@@ -25,7 +25,7 @@ class ScriptEnded : public std::runtime_error {
 // Checkpoints are called when the program polls for the input after them,
 // so a test can look at the screen and the files mid-way.
 class Script {
-  public:
+public:
     struct Step {
         enum class Kind { Move, Press, Release, Key, Checkpoint, Close, Idle };
         Kind kind = Kind::Idle;
@@ -52,13 +52,13 @@ class Script {
     std::size_t size() const { return steps_.size(); }
     Step takeFront();
 
-  private:
+private:
     std::deque<Step> steps_;
 };
 
 // No window: input comes from a script, the frame can be dumped to PNG.
 class HeadlessBackend : public Backend {
-  public:
+public:
     struct Options {
         bool display = true;  // a display can be opened
         bool mouse = true;    // a mouse is present
@@ -83,10 +83,10 @@ class HeadlessBackend : public Backend {
     // Writes the framebuffer, in its displayed colours, to a PNG file.
     bool savePng(const std::string& path) const;
 
-  protected:
+protected:
     void attached() override;
 
-  private:
+private:
     void apply(const Script::Step& step);
 
     Script script_;

@@ -35,14 +35,14 @@ struct InputEvent {
 // poll. So every press and every release is seen by at least one poll, also
 // when a fast click puts both into the queue at once.
 class InputQueue {
-  public:
+public:
     void push(const InputEvent& event) { events_.push_back(event); }
     bool empty() const { return events_.empty(); }
 
     // Applies one poll's worth of events; false when none were waiting.
     bool applyNext(MouseDriver& mouse, Keyboard& keyboard);
 
-  private:
+private:
     std::deque<InputEvent> events_;
 };
 

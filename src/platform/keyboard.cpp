@@ -10,7 +10,8 @@ bool Keyboard::keyPressed() {
 }
 
 std::uint8_t Keyboard::readKey() {
-    while (queue_.empty()) pump_.pump();
+    while (queue_.empty())
+        pump_.pump();
     const std::uint8_t code = queue_.front();
     queue_.pop_front();
     return code;

@@ -13,7 +13,9 @@ void MemoryBudget::setLimits(std::size_t total, std::size_t largestBlock) {
     largestBlock_ = largestBlock;
 }
 
-std::size_t MemoryBudget::totalFree() const { return inUse_ >= total_ ? 0 : total_ - inUse_; }
+std::size_t MemoryBudget::totalFree() const {
+    return inUse_ >= total_ ? 0 : total_ - inUse_;
+}
 
 std::size_t MemoryBudget::largestFreeBlock() const {
     return std::min(largestBlock_, totalFree());
@@ -52,6 +54,8 @@ Block Allocate(MemoryBudget& budget, std::uint16_t size, std::string_view label)
     return Block(budget, size);
 }
 
-void Release(Block& block) { block.reset(); }
+void Release(Block& block) {
+    block.reset();
+}
 
 }  // namespace kelp

@@ -31,7 +31,7 @@ struct PointerShape {
 // Until Init has found a mouse every operation but Init, Done, Present and
 // FlushKeyboard does nothing.
 class MouseDevice {
-  public:
+public:
     explicit MouseDevice(Platform& platform);
     MouseDevice(const MouseDevice&) = delete;
     MouseDevice& operator=(const MouseDevice&) = delete;
@@ -94,7 +94,7 @@ class MouseDevice {
     std::int16_t rawY() const { return y_; }
     const PointerShape& shape(int k) const { return shapes_[k == 2 ? 1 : 0]; }
 
-  private:
+private:
     void DrawShape(PointerShape& shape, int px, int py);
     void EraseShape(PointerShape& shape);
     PointerShape& current() { return shapes_[currentShape_ == 2 ? 1 : 0]; }

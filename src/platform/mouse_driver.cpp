@@ -45,7 +45,9 @@ MouseDriver::Status MouseDriver::status() {
     return {buttons_, x_, y_};
 }
 
-void MouseDriver::setPosition(int x, int y) { feedMotion(x, y); }
+void MouseDriver::setPosition(int x, int y) {
+    feedMotion(x, y);
+}
 
 int MouseDriver::pressCount(int button) {
     if (button < 0 || button > 2) return 0;

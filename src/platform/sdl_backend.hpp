@@ -13,7 +13,7 @@ namespace kelp {
 // an integer scale, without an OpenGL context; its events feed the mouse
 // driver and the keyboard.
 class SdlBackend : public Backend {
-  public:
+public:
     SdlBackend();
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -24,7 +24,7 @@ class SdlBackend : public Backend {
     void closeDisplay() override;
     void pump() override;
 
-  private:
+private:
     struct State;
     void take(const SDL_Event& event);  // one SDL event into the waiting input
     bool frameStale() const;

@@ -14,8 +14,7 @@ WordList MakeZoneList(std::span<const HotZone> zones) {
 WordList MakeSnapTable(std::span<const SnapZone> zones) {
     WordList words;
     for (const SnapZone& z : zones) {
-        words.insert(words.end(),
-                     {z.x1, z.y1, z.x2, z.y2, z.offsetX, z.offsetY, z.stepX, z.stepY});
+        words.insert(words.end(), {z.x1, z.y1, z.x2, z.y2, z.offsetX, z.offsetY, z.stepX, z.stepY});
     }
     words.push_back(-1);
     return words;

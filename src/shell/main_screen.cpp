@@ -19,7 +19,8 @@ constexpr int kSwatch = 35;
 std::vector<Button> MakeButtons(Context& ctx) {
     std::vector<Button> buttons;
     buttons.reserve(kMainButtonCount + 1);
-    for (int n = 0; n <= kMainButtonCount; ++n) buttons.emplace_back(ctx);
+    for (int n = 0; n <= kMainButtonCount; ++n)
+        buttons.emplace_back(ctx);
     return buttons;
 }
 
@@ -32,7 +33,9 @@ MainScreen::MainScreen(Context& context, Display& display)
       editor(context, buttons[kPreviewBox], buttons[3]),
       display_(display) {}
 
-int MainScreen::maxY() const { return ctx.gfx.getmaxy(); }
+int MainScreen::maxY() const {
+    return ctx.gfx.getmaxy();
+}
 
 void MainScreen::BuildMainScreen(const std::string& request) {
     MouseDevice& mouse = ctx.mouse;
@@ -52,8 +55,9 @@ void MainScreen::BuildMainScreen(const std::string& request) {
         }
         std::array<HotZone, kMainZones.size()> zoneTable = kMainZones;
         zoneTable[0] = {92, 26, 538, static_cast<std::int16_t>(maxY - 43), 2, 0, 5};
-        zoneTable[1] = {1, static_cast<std::int16_t>(maxY - 28), 635,
-                        static_cast<std::int16_t>(maxY - 3), 2, 1, 5};
+        zoneTable[1] = {
+            1, static_cast<std::int16_t>(maxY - 28), 635, static_cast<std::int16_t>(maxY - 3), 2, 1,
+            5};
         zones = MakeZoneList(zoneTable);
         // The file selector's pattern "*.icn *.pic" is set here once the file
         // selector exists (it comes with the file name command).
@@ -76,8 +80,10 @@ void MainScreen::BuildMainScreen(const std::string& request) {
         g.bar(0, 0, maxX, 15);
         g.setcolor(14);
         g.outtextxy(7, 4, kMenuBarText);
-        for (int n = 1; n <= 26; ++n) button(n).Show();
-        for (int n = 31; n <= 33; ++n) button(n).Show();
+        for (int n = 1; n <= 26; ++n)
+            button(n).Show();
+        for (int n = 31; n <= 33; ++n)
+            button(n).Show();
         DrawColourBar();
         editor.ResizeGrid(20, 32);
         editor.RebuildPreview();

@@ -45,7 +45,7 @@ public:
     int maxY() const;
 
     Context& ctx;
-    std::string screenName;      // "EGAHI" or "VGAHI" once built
+    std::string screenName;       // "EGAHI" or "VGAHI" once built
     std::vector<Button> buttons;  // 0 unused, then Buttons 1 to 41
     Button infoText;              // the information box's second text
     WordList zones;               // the 30 command zones

@@ -25,8 +25,8 @@ int RunProgram(Platform& platform) {
     ImageCache cache(platform.memory);
     SelectionTable selection(platform.memory);
     selection.Init();
-    Context ctx{platform,        platform.graphics, mouse, platform.keyboard,
-                platform.memory, cache,             selection};
+    Context ctx{platform, platform.graphics, mouse, platform.keyboard, platform.memory,
+                cache,    selection};
     // The file selector and the palette table start here once they exist
     // (they come with the file name command and the palette editor).
 
@@ -54,8 +54,8 @@ int RunProgram(Platform& platform) {
     if (!startDirectory.empty()) {
         std::filesystem::current_path(startDirectory, ec);
         if (ec && message.empty()) {
-            message = "I/O error: cannot change back to " + startDirectory.string() + ": " +
-                      ec.message();
+            message =
+                "I/O error: cannot change back to " + startDirectory.string() + ": " + ec.message();
             exitCode = 1;
         }
     }

@@ -15,7 +15,7 @@ struct Context;
 // with a formatted-text label and an icon chain, which can save the screen
 // under it while shown.
 class Button {
-  public:
+public:
     explicit Button(Context& ctx) : ctx_(&ctx) {}
     Button(Button&&) noexcept = default;
     Button& operator=(Button&&) noexcept = default;
@@ -68,7 +68,7 @@ class Button {
     std::uint16_t lowerSize = 0;
     IconEntry icons;
 
-  private:
+private:
     // The screen area held in upperImage and lowerImage: its left edge, top
     // and the row where the lower half starts (it is the upper half's last).
     struct SavedArea {

@@ -28,7 +28,7 @@ unsigned char UpCase(unsigned char c) {
 
 // Justification and text style, put back when the field ends.
 class TextSettingsGuard {
-  public:
+public:
     explicit TextSettingsGuard(Graphics& gfx) : gfx_(gfx), saved_(gfx.gettextsettings()) {}
     ~TextSettingsGuard() {
         gfx_.settextstyle(saved_.font, saved_.direction, saved_.charSize);
@@ -37,7 +37,7 @@ class TextSettingsGuard {
     TextSettingsGuard(const TextSettingsGuard&) = delete;
     TextSettingsGuard& operator=(const TextSettingsGuard&) = delete;
 
-  private:
+private:
     Graphics& gfx_;
     TextSettings saved_;
 };

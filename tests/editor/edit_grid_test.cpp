@@ -64,9 +64,9 @@ TEST(EditGrid, CellAtTruncatesTowardZeroAndLinesBelongRightAndBelow) {
     struct Case {
         int x, y, row, column;
     };
-    for (const Case c : {Case{108, 36, 1, 1}, Case{120, 48, 1, 1}, Case{121, 49, 2, 2},
-                         Case{95, 30, 0, 0}, Case{83, 11, 0, 0}, Case{82, 10, -1, -1},
-                         Case{524, 296, 21, 33}}) {
+    for (const Case c :
+         {Case{108, 36, 1, 1}, Case{120, 48, 1, 1}, Case{121, 49, 2, 2}, Case{95, 30, 0, 0},
+          Case{83, 11, 0, 0}, Case{82, 10, -1, -1}, Case{524, 296, 21, 33}}) {
         const auto [row, column] = grid.CellAt(c.x, c.y);
         EXPECT_EQ(row, c.row) << c.x << "," << c.y;
         EXPECT_EQ(column, c.column) << c.x << "," << c.y;
@@ -120,7 +120,9 @@ TEST(EditGrid, DrawShowsLinesAndBlackCells) {
         8EEEEEEEEEEEE8
         8EEEEEEEEEEEE8)"));
     EXPECT_TRUE(test::RegionMatches(s.gfx(), 108, 28, test::Solid(14, 1, 7)));
-    EXPECT_TRUE(test::RegionMatches(s.gfx(), 524, 36, "8" "0"));
+    EXPECT_TRUE(test::RegionMatches(s.gfx(), 524, 36,
+                                    "8"
+                                    "0"));
 }
 
 }  // namespace

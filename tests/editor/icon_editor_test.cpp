@@ -23,7 +23,9 @@ protected:
         editor.grid.Draw();
     }
     int CellColour(int row, int column) const { return editor.grid.CellColor(row, column); }
-    int IconPixel(int c, int r) const { return s.platform.graphics.pixel(editor.iconX(c), editor.iconY(r)); }
+    int IconPixel(int c, int r) const {
+        return s.platform.graphics.pixel(editor.iconX(c), editor.iconY(r));
+    }
 
     test::Session s;
     Button preview{s.ctx};
@@ -53,13 +55,15 @@ TEST_F(IconEditorTest, SetPixelPaintsTheIconPixelAndItsCell) {
     const std::vector<std::uint8_t> before(s.gfx().frame().begin(), s.gfx().frame().end());
     editor.SetPixel(95, 30, 12);
     editor.SetPixel(530, 300, 12);
-    EXPECT_TRUE(before == std::vector<std::uint8_t>(s.gfx().frame().begin(), s.gfx().frame().end()));
+    EXPECT_TRUE(before ==
+                std::vector<std::uint8_t>(s.gfx().frame().begin(), s.gfx().frame().end()));
 }
 
 TEST_F(IconEditorTest, RefreshWithADisplacementShowsTheShiftedIcon) {
     Graphics& g = s.gfx();
     for (int r = 0; r < 20; ++r) {
-        for (int c = 0; c < 32; ++c) g.putpixel(editor.iconX(c), editor.iconY(r), 1 + (c % 14));
+        for (int c = 0; c < 32; ++c)
+            g.putpixel(editor.iconX(c), editor.iconY(r), 1 + (c % 14));
     }
     editor.Refresh(0, 0);
     EXPECT_EQ(CellColour(1, 1), 1);
@@ -69,7 +73,8 @@ TEST_F(IconEditorTest, RefreshWithADisplacementShowsTheShiftedIcon) {
     editor.Refresh(-1, 0);
     EXPECT_EQ(CellColour(1, 1), 2);
     EXPECT_EQ(CellColour(20, 31), 1 + 31 % 14);
-    for (int row = 1; row <= 20; ++row) EXPECT_EQ(CellColour(row, 32), 0) << "row " << row;
+    for (int row = 1; row <= 20; ++row)
+        EXPECT_EQ(CellColour(row, 32), 0) << "row " << row;
 }
 
 TEST_F(IconEditorTest, RebuildPreviewMakesTheIconBlackAndSnapshotsIt) {

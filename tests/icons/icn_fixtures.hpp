@@ -25,7 +25,7 @@ using Bytes = std::vector<std::uint8_t>;
 // A fresh temporary directory, current for the object's lifetime, so tests
 // can use plain names.
 class WorkDir {
-  public:
+public:
     const std::filesystem::path& path() const { return dir_.path(); }
     // The names in the directory.
     std::set<std::string> Names() const {
@@ -36,7 +36,7 @@ class WorkDir {
         return names;
     }
 
-  private:
+private:
     TempDir dir_;
     ScopedChdir chdir_{dir_.path()};
 };

@@ -85,7 +85,7 @@ std::string WalkIcons(std::vector<std::uint8_t>& file,
 }
 
 class KelpIcn : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { walkError_ = WalkIcons(file_, icons_); }
     static void TearDownTestSuite() {
         icons_.clear();

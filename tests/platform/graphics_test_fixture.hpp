@@ -14,7 +14,7 @@ namespace kelp::test {
 
 // A display that records what the graphics interface asks of it.
 class FakeDisplay : public DisplayLink {
-  public:
+public:
     bool available = true;  // false: no display can be opened
     bool open = false;
     int width = 0;
@@ -41,7 +41,7 @@ class FakeDisplay : public DisplayLink {
 // A Graphics over a FakeDisplay, opened in VGA mode 1 (640 x 350) unless a
 // test asks otherwise.
 class GraphicsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Open(1); }
 
     void Open(int mode) {

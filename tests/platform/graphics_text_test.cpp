@@ -37,7 +37,7 @@ std::string TextPicture(std::string_view text, int size, int ink, int paper) {
 }
 
 class TextTest : public GraphicsTest {
-  protected:
+protected:
     void SetUp() override {
         GraphicsTest::SetUp();
         gfx.setfillstyle(FillStyle::Solid, 3);

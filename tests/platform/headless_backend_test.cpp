@@ -159,7 +159,7 @@ std::tuple<int, int, int> Tie(const Rgb& c) {
 }
 
 class SaveFramePngTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("kelp_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

@@ -12,10 +12,18 @@ namespace {
 
 // Centre of grid cell (row, column) and the icon pixel it shows, for the
 // start-up grid of 20 x 32 cells of 13 pixels at (108, 36).
-int CellX(int column) { return 114 + 13 * (column - 1); }
-int CellY(int row) { return 42 + 13 * (row - 1); }
-int IconX(int column) { return 27 + column; }
-int IconY(int row) { return 31 + row; }
+int CellX(int column) {
+    return 114 + 13 * (column - 1);
+}
+int CellY(int row) {
+    return 42 + 13 * (row - 1);
+}
+int IconX(int column) {
+    return 27 + column;
+}
+int IconY(int row) {
+    return 31 + row;
+}
 
 // Where the pointer is parked while a test looks at the screen: over the
 // colour bar's right end, where its picture is not drawn.
@@ -61,8 +69,9 @@ TEST(PixelTool, GridLinesBelongToTheCellRightOrBelowAndTheMarginIsInert) {
         s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
         // Clicks in the grid zone's margin, outside every cell.
         s.click(95, 30).click(100, 300).click(530, 300).click(537, 40);
-        s.move(kParkX, kParkY).idle(2).checkpoint(
-            [&] { EXPECT_TRUE(before == Frame(run.gfx())) << "the margin changed something"; });
+        s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+            EXPECT_TRUE(before == Frame(run.gfx())) << "the margin changed something";
+        });
         // On the vertical line between columns 1 and 2, then on the
         // horizontal line between rows 2 and 3.
         s.click(121, CellY(1)).click(CellX(5), 62);
@@ -103,12 +112,13 @@ TEST(MainLoop, MiddleButtonAloneDoesNothingOnAnyZone) {
     Script& s = run.script();
     std::vector<std::uint8_t> before;
     s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
-    for (auto [x, y] : {std::pair{CellX(3), CellY(3)}, {100, 330}, {593, 42}, {610, 75},
-                        {40, 244}, {20, 8}}) {
+    for (auto [x, y] :
+         {std::pair{CellX(3), CellY(3)}, {100, 330}, {593, 42}, {610, 75}, {40, 244}, {20, 8}}) {
         s.click(x, y, MouseButton::Middle);
     }
-    s.move(kParkX, kParkY).idle(2).checkpoint(
-        [&] { EXPECT_TRUE(before == Frame(run.gfx())) << "a middle click changed the screen"; });
+    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+        EXPECT_TRUE(before == Frame(run.gfx())) << "a middle click changed the screen";
+    });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 

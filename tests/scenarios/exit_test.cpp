@@ -112,8 +112,9 @@ TEST(CloseButton, WithUnsavedWorkAsksFirst) {
     test::ProgramRun run;
     Script& s = run.script();
     s.click(114, 42).close();
-    s.move(kReturnX, kQuestionY).idle().checkpoint(
-        [&] { EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the question box"; });
+    s.move(kReturnX, kQuestionY).idle().checkpoint([&] {
+        EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the question box";
+    });
     s.click(kReturnX, kQuestionY).close();
     s.move(kExitAnywayX, kQuestionY).idle().click(kExitAnywayX, kQuestionY);
     EXPECT_EQ(run.run(), 0);

@@ -26,7 +26,8 @@ std::string IconPicture(int n) {
     std::span<const std::uint8_t> icon(file.data() + at, file.size() - at);
     std::string out;
     for (int y = 0; y < image::Height(icon); ++y) {
-        for (int x = 0; x < image::Width(icon); ++x) out += "0123456789ABCDEF"[image::PixelAt(icon, x, y)];
+        for (int x = 0; x < image::Width(icon); ++x)
+            out += "0123456789ABCDEF"[image::PixelAt(icon, x, y)];
         out += '\n';
     }
     return out;

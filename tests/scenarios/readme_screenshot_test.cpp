@@ -14,8 +14,8 @@ namespace {
 TEST(ReadmeScreenshot, MatchesTheProgramsOwnRendering) {
     test::TempDir dir;
     const std::string fresh = (dir / "main-screen.png").string();
-    const std::string command = std::string("\"") + KELP_SCREENSHOT_TOOL + "\" \"" +
-                                KELP_ICN_PATH + "\" \"" + fresh + "\"";
+    const std::string command =
+        std::string("\"") + KELP_SCREENSHOT_TOOL + "\" \"" + KELP_ICN_PATH + "\" \"" + fresh + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto now = test::ReadPng(fresh);
     const auto committed = test::ReadPng(std::string(KELP_SOURCE_DIR) + "/docs/main-screen.png");

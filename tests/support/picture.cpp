@@ -17,15 +17,19 @@ std::vector<std::string> Rows(std::string_view picture) {
         std::size_t end = picture.find('\n', start);
         if (end == std::string_view::npos) end = picture.size();
         std::string_view row = picture.substr(start, end - start);
-        while (!row.empty() && (row.front() == ' ' || row.front() == '\t')) row.remove_prefix(1);
-        while (!row.empty() && (row.back() == ' ' || row.back() == '\r')) row.remove_suffix(1);
+        while (!row.empty() && (row.front() == ' ' || row.front() == '\t'))
+            row.remove_prefix(1);
+        while (!row.empty() && (row.back() == ' ' || row.back() == '\r'))
+            row.remove_suffix(1);
         if (!row.empty()) rows.emplace_back(row);
         start = end + 1;
     }
     return rows;
 }
 
-char Hex(int colour) { return "0123456789ABCDEF"[colour & 15]; }
+char Hex(int colour) {
+    return "0123456789ABCDEF"[colour & 15];
+}
 
 int Value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -53,7 +57,8 @@ std::string RegionPicture(const Graphics& gfx, int x1, int y1, int x2, int y2) {
     const std::vector<std::string> rows = Rows(picture);
     if (rows.empty()) return ::testing::AssertionFailure() << "empty picture";
     std::size_t width = 0;
-    for (const std::string& row : rows) width = std::max(width, row.size());
+    for (const std::string& row : rows)
+        width = std::max(width, row.size());
     bool ok = true;
     std::ostringstream where;
     for (std::size_t r = 0; r < rows.size() && ok; ++r) {
@@ -74,7 +79,8 @@ std::string RegionPicture(const Graphics& gfx, int x1, int y1, int x2, int y2) {
     if (ok) return ::testing::AssertionSuccess();
     std::ostringstream msg;
     msg << where.str() << "\nexpected at (" << x << ", " << y << "):\n";
-    for (const std::string& row : rows) msg << row << '\n';
+    for (const std::string& row : rows)
+        msg << row << '\n';
     msg << "found:\n"
         << RegionPicture(gfx, x, y, x + static_cast<int>(width) - 1,
                          y + static_cast<int>(rows.size()) - 1);
@@ -83,7 +89,8 @@ std::string RegionPicture(const Graphics& gfx, int x1, int y1, int x2, int y2) {
 
 std::string Solid(int w, int h, int colour) {
     std::string out;
-    for (int r = 0; r < h; ++r) out += std::string(static_cast<std::size_t>(w), Hex(colour)) + '\n';
+    for (int r = 0; r < h; ++r)
+        out += std::string(static_cast<std::size_t>(w), Hex(colour)) + '\n';
     return out;
 }
 

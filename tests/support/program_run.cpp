@@ -30,7 +30,8 @@ std::string TextPicture(std::string_view text, int fg, int bg) {
     for (int row = 0; row < 8; ++row) {
         for (unsigned char c : text) {
             const std::uint8_t bits = kFont8x8[c][static_cast<std::size_t>(row)];
-            for (int col = 0; col < 8; ++col) out += (bits & (0x80 >> col)) ? ink : paper;
+            for (int col = 0; col < 8; ++col)
+                out += (bits & (0x80 >> col)) ? ink : paper;
         }
         out += '\n';
     }

@@ -21,8 +21,8 @@ struct Session {
           mouse(platform),
           cache(platform.memory),
           selection(platform.memory),
-          ctx{platform,        platform.graphics, mouse, platform.keyboard,
-              platform.memory, cache,             selection} {}
+          ctx{platform, platform.graphics, mouse, platform.keyboard, platform.memory,
+              cache,    selection} {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

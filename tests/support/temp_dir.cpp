@@ -25,8 +25,7 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-ScopedChdir::ScopedChdir(const std::filesystem::path& to)
-    : back_(std::filesystem::current_path()) {
+ScopedChdir::ScopedChdir(const std::filesystem::path& to) : back_(std::filesystem::current_path()) {
     std::filesystem::current_path(to);
 }
 

@@ -82,7 +82,8 @@ std::optional<std::string> XDisplay::run(const std::string& command) const {
     std::string out;
     char buf[4096];
     std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
     const int status = ::pclose(pipe);
     if (status != 0) return std::nullopt;
     return out;

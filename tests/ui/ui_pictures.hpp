@@ -16,7 +16,7 @@ namespace kelp::test {
 // fill colour (or '.' for "don't care") with text painted on it from the
 // font's glyphs (only the ink pixels, as outtext draws them).
 class Canvas {
-  public:
+public:
     Canvas(int x, int y, int width, int height, char fill);
 
     // Paints the text with its upper-left corner at (left, top) in colour.
@@ -31,7 +31,7 @@ class Canvas {
     int y() const { return y_; }
     std::string picture() const;
 
-  private:
+private:
     int x_;
     int y_;
     int width_;
