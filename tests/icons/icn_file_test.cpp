@@ -1,7 +1,9 @@
 #include "icons/icn_file.hpp"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -138,26 +140,46 @@ TEST(IcnFile, FileExistsAndCreateEmptyFile) {
     EXPECT_FALSE(FileExists("NO_SUCH_DIR/X.ICN"));
 }
 
+// A file the user may read but not write is treated as missing: every open
+// of an icon file asks for read and write access. Root may write any file,
+// so as root the checks run in a child that has become an ordinary user.
 TEST(IcnFile, ReadOnlyFileBehavesAsMissing) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root may open a read-only file for writing; the directory case of "
-                        "FileExistsAndCreateEmptyFile covers a file that cannot be written";
-    }
     WorkDir dir;
     WriteFile("RO.ICN", IconA());
-    std::filesystem::permissions("RO.ICN", std::filesystem::perms::owner_read);
-    EXPECT_FALSE(FileExists("RO.ICN"));
-    MemoryBudget memory;
-    ImageCache cache(memory);
-    IconEntry entry;
-    EXPECT_EQ(FatalText([&] { LoadIcon(memory, cache, "RO.ICN", 1, entry); }),
-              "ERROR: RO.ICN required; not found.");
-    entry.width = 3;
-    entry.height = 2;
-    const Bytes image = IconA();
-    entry.image = image;
-    EXPECT_EQ(WriteIcon("RO.ICN", kTPImage, 2, entry).outcome, WriteOutcome::Failed);
-    EXPECT_EQ(ReadFile("RO.ICN"), IconA());
+    std::filesystem::permissions("RO.ICN", std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    // 0 when the file behaves as missing and stays as it was, else the
+    // number of the first check that failed.
+    const auto checks = [] {
+        if (FileExists("RO.ICN")) return 1;
+        MemoryBudget memory;
+        ImageCache cache(memory);
+        IconEntry entry;
+        if (FatalText([&] { LoadIcon(memory, cache, "RO.ICN", 1, entry); }) !=
+            "ERROR: RO.ICN required; not found.") {
+            return 2;
+        }
+        entry.width = 3;
+        entry.height = 2;
+        const Bytes image = IconA();
+        entry.image = image;
+        if (WriteIcon("RO.ICN", kTPImage, 2, entry).outcome != WriteOutcome::Failed) return 3;
+        if (ReadFile("RO.ICN") != IconA()) return 4;
+        return 0;
+    };
+    if (!RunningAsRoot()) {
+        EXPECT_EQ(checks(), 0);
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(10);
+            std::_Exit(checks());
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(IcnFile, NameOnly) {

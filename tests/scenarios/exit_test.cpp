@@ -121,6 +121,26 @@ TEST(CloseButton, WithUnsavedWorkAsksFirst) {
     EXPECT_FALSE(run.backend.displayOpen());
 }
 
+// Inside a modal screen the close request waits: the screen finishes as
+// usual, then the main loop takes the request, asking first about unsaved
+// work.
+TEST(CloseButton, InsideAModalScreenWaitsForItAndStillAsks) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    s.click(114, 42).click(20, 8);  // a pixel, then the Info box
+    s.idle().close().idle(3);
+    s.move(kContinueX, kContinueY).idle().checkpoint([&] {
+        EXPECT_TRUE(run.backend.closeRequested());
+        EXPECT_EQ(run.gfx().pixel(190, 85), 15) << "the Info box is still up";
+    });
+    s.click(kContinueX, kContinueY);
+    s.move(kReturnX, kQuestionY).idle().checkpoint([&] {
+        EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "then the unsaved-work question";
+    });
+    s.click(kExitAnywayX, kQuestionY);
+    EXPECT_EQ(run.run(), 0);
+}
+
 TEST(CloseButton, DuringTheLastInfoBoxEndsAtOnce) {
     test::ProgramRun run;
     run.script().click(kExitX, kExitY).click(kExitX, kExitY).idle(2).close().idle();

@@ -8,6 +8,7 @@
 
 #include "platform/display_setup.hpp"
 #include "platform/program_exit.hpp"
+#include "shell/info.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 #include "support/temp_dir.hpp"
@@ -54,6 +55,9 @@ TEST_F(MainScreenBuild, In640x480TheLowerPartsFollowTheScreenHeight) {
     EXPECT_EQ(screen.button(27).y2, 435);
     EXPECT_EQ(screen.infoText.y1, 335);
     EXPECT_FALSE(screen.button(27).shown);
+    DrawInfoBox(screen);
+    EXPECT_TRUE(test::RegionMatches(g, 190, 215, "FF\nFF"));
+    EXPECT_TRUE(test::RegionMatches(g, 449, 434, "88\n88"));
     // The grid area reaches 432; the first icon is still 32 x 20 of 13 pixels.
     EXPECT_EQ(screen.editor.grid.areaY2, 432);
     EXPECT_EQ(screen.editor.grid.gridTop, 99);
