@@ -39,12 +39,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
 
 if [ "$mode" = test ]; then
+  cmake --build build
   cd build
   exec ctest --output-on-failure --timeout 300 -j "$(nproc)"
 fi
+
+cmake --build build --target kelp kelp_icons
 
 # The program works in run/: its own Kelp.ICN is put there once, and the icon
 # and palette files the user saves stay there between runs.
