@@ -41,12 +41,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EditGridGeometry,
                                            GridCase{2, 64, 64, 6, 124, 37},
                                            GridCase{2, 20, 32, 13, 108, 99}));
 
-TEST(EditGrid, RefusesSizesWithoutRoomForCells) {
+// The start-up grid on 640 x 350: 20 x 32 cells of 13 pixels at (108, 36).
+class EditGridTest : public ::testing::Test {
+protected:
+    EditGridTest() {
+        s.openGraphics(1);
+        grid.Init(92, 26, 14, 14, 20, 32);
+        EXPECT_TRUE(grid.Resize(20, 32));
+    }
     test::Session s;
-    s.openGraphics(1);
-    EditGrid grid(s.ctx);
-    grid.Init(92, 26, 14, 14, 20, 32);
-    ASSERT_TRUE(grid.Resize(20, 32));
+    EditGrid grid{s.ctx};
+};
+
+TEST_F(EditGridTest, RefusesSizesWithoutRoomForCells) {
     for (auto [rows, columns] : {std::pair{0, 5}, {5, 0}, {-1, 3}, {400, 10}, {10, 500}}) {
         EXPECT_FALSE(grid.Resize(rows, columns)) << rows << " x " << columns;
         EXPECT_EQ(grid.rows, 20);
@@ -55,12 +62,7 @@ TEST(EditGrid, RefusesSizesWithoutRoomForCells) {
     }
 }
 
-TEST(EditGrid, CellAtTruncatesTowardZeroAndLinesBelongRightAndBelow) {
-    test::Session s;
-    s.openGraphics(1);
-    EditGrid grid(s.ctx);
-    grid.Init(92, 26, 14, 14, 20, 32);
-    ASSERT_TRUE(grid.Resize(20, 32));  // cells of 13 at (108, 36)
+TEST_F(EditGridTest, CellAtTruncatesTowardZeroAndLinesBelongRightAndBelow) {
     struct Case {
         int x, y, row, column;
     };
@@ -77,11 +79,7 @@ TEST(EditGrid, CellAtTruncatesTowardZeroAndLinesBelongRightAndBelow) {
 
 // With 64 rows the cells are 4 pixels high; the colour read back must be the
 // cell's own, not the grid line's below it.
-TEST(EditGrid, SmallCellsReadTheirOwnColour) {
-    test::Session s;
-    s.openGraphics(1);
-    EditGrid grid(s.ctx);
-    grid.Init(92, 26, 14, 14, 20, 32);
+TEST_F(EditGridTest, SmallCellsReadTheirOwnColour) {
     ASSERT_TRUE(grid.Resize(64, 64));
     grid.Draw();
     grid.PaintCell(10, 10, 12);
@@ -90,12 +88,7 @@ TEST(EditGrid, SmallCellsReadTheirOwnColour) {
     EXPECT_EQ(grid.CellColor(10, 11), 0);
 }
 
-TEST(EditGrid, DrawShowsLinesAndBlackCells) {
-    test::Session s;
-    s.openGraphics(1);
-    EditGrid grid(s.ctx);
-    grid.Init(92, 26, 14, 14, 20, 32);
-    ASSERT_TRUE(grid.Resize(20, 32));
+TEST_F(EditGridTest, DrawShowsLinesAndBlackCells) {
     grid.Draw();
     EXPECT_TRUE(test::RegionMatches(s.gfx(), 108, 36, R"(
         88888888888888

@@ -11,6 +11,7 @@
 #include "ui/button.hpp"
 #include "ui/message_box.hpp"
 #include "ui/ui_pictures.hpp"
+#include "ui/ui_screen.hpp"
 
 namespace kelp {
 namespace {
@@ -21,19 +22,8 @@ using test::RegionMatches;
 using test::RegionPicture;
 using test::Session;
 
-struct Rect {
-    int x1, y1, x2, y2;
-};
-
-struct Screen {
-    explicit Screen(int mode = 1) {
-        s.openGraphics(mode);
-        s.mouse.Init();
-    }
-    Graphics& gfx() { return s.gfx(); }
-    Script& script() { return s.backend.script(); }
-    Session s;
-};
+using test::Rect;
+using test::Screen;
 
 // The worked example on 640 x 350: the box, its two buttons and their
 // texts, then presses that must be ignored (between the buttons, the middle
