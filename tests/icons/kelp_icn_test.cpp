@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "icons/strings.hpp"
 #include "platform/image_buffer.hpp"
+#include "shell/main_screen_layout.hpp"
 
 namespace kelp {
 namespace {
@@ -22,36 +24,37 @@ struct Rect {
 // from the button's upper-left corner.
 struct Placement {
     int icon;
-    const char* role;
+    std::string role;
     Rect button;
     int offsetX, offsetY;
 };
 
-// The arrow buttons of the icon choice table sit on a bar whose corner
+// Every icon as the main screen's Buttons place it, read from the screen's
+// own table of rectangles and icon specifications (groups of nine tokens:
+// x, y, file, icon number, then five the placement does not use), and the
+// arrow buttons of the icon choice table. Those sit on a bar whose corner
 // depends on the screen; only their size matters here, so the bar's corner
 // is taken as (0, 0).
-constexpr Placement kPlacements[] = {
-    {1, "pixel tool", {554, 61, 590, 89}, 10, 7},
-    {2, "line tool", {596, 61, 632, 89}, 10, 7},
-    {3, "rectangle tool", {554, 94, 590, 122}, 10, 7},
-    {4, "filled rectangle tool", {596, 94, 632, 122}, 10, 7},
-    {5, "ellipse tool", {554, 127, 590, 155}, 14, 4},
-    {6, "filled ellipse tool", {596, 127, 632, 155}, 14, 4},
-    {7, "shift left", {554, 160, 571, 188}, 3, 3},
-    {8, "shift right", {573, 160, 590, 188}, 3, 3},
-    {9, "shift up", {596, 160, 632, 173}, 5, 3},
-    {10, "shift down", {596, 175, 632, 188}, 5, 3},
-    {11, "cut and paste tool", {554, 193, 590, 221}, 5, 7},
-    {12, "magnify tool", {596, 193, 632, 221}, 4, 4},
-    {13, "reserved button", {554, 226, 590, 254}, 12, 8},
-    {14, "flood fill tool", {596, 226, 632, 254}, 10, 6},
-    {15, "Save disk", {7, 203, 41, 231}, 10, 2},
-    {16, "Save arrow", {7, 203, 41, 231}, 15, 20},
-    {15, "Load disk", {46, 203, 80, 231}, 10, 2},
-    {17, "Load arrow", {46, 203, 80, 231}, 15, 20},
-    {18, "first page", {9, 8, 43, 30}, 5, 4},
-    {19, "next page", {309, 8, 343, 30}, 9, 6},
-};
+std::vector<Placement> Placements() {
+    std::vector<Placement> placements;
+    for (std::size_t n = 1; n < kMainButtons.size(); ++n) {
+        const ButtonSpec& b = kMainButtons[n];
+        std::string spec(b.icons);
+        while (!spec.empty()) {
+            const int x = StrToInt(NextToken(spec, ' '));
+            const int y = StrToInt(NextToken(spec, ' '));
+            NextToken(spec, ' ');
+            const int icon = StrToInt(NextToken(spec, ' '));
+            for (int unused = 0; unused < 5; ++unused)
+                NextToken(spec, ' ');
+            placements.push_back(
+                {icon, "main-screen Button " + std::to_string(n), {b.x1, b.y1, b.x2, b.y2}, x, y});
+        }
+    }
+    placements.push_back({18, "first page", {9, 8, 43, 30}, 5, 4});
+    placements.push_back({19, "next page", {309, 8, 343, 30}, 9, 6});
+    return placements;
+}
 
 constexpr int kProgramIcons = 19;
 constexpr int kBevel = 2;
@@ -111,8 +114,10 @@ TEST_F(KelpIcn, IsAValidIconFileHoldingTheProgramsIcons) {
 TEST_F(KelpIcn, EveryIconLiesInsideTheBevelOfItsButton) {
     ASSERT_EQ(walkError_, "");
     ASSERT_GE(icons_.size(), std::size_t{kProgramIcons});
-    for (const Placement& p : kPlacements) {
-        SCOPED_TRACE(std::string("icon ") + std::to_string(p.icon) + " (" + p.role + ")");
+    const std::vector<Placement> placements = Placements();
+    ASSERT_EQ(placements.size(), 20u) << "icons 1 to 17, 15 twice, and the two arrows";
+    for (const Placement& p : placements) {
+        SCOPED_TRACE("icon " + std::to_string(p.icon) + " (" + p.role + ")");
         const int left = p.button.x1 + p.offsetX;
         const int top = p.button.y1 + p.offsetY;
         const int right = left + image::Width(Icon(p.icon)) - 1;
@@ -134,8 +139,9 @@ TEST_F(KelpIcn, IconsSharingAButtonDoNotOverlap) {
         const int y = p.button.y1 + p.offsetY;
         return Rect{x, y, x + image::Width(Icon(p.icon)) - 1, y + image::Height(Icon(p.icon)) - 1};
     };
-    for (const Placement& a : kPlacements) {
-        for (const Placement& b : kPlacements) {
+    const std::vector<Placement> placements = Placements();
+    for (const Placement& a : placements) {
+        for (const Placement& b : placements) {
             if (&a >= &b || a.button.x1 != b.button.x1 || a.button.y1 != b.button.y1) continue;
             const Rect ra = area(a);
             const Rect rb = area(b);
