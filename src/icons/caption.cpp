@@ -4,7 +4,7 @@
 #include <string>
 
 #include "icons/context.hpp"
-#include "icons/strings.hpp"
+#include "platform/strings.hpp"
 #include "platform/graphics.hpp"
 #include "platform/mouse_device.hpp"
 

@@ -7,7 +7,7 @@
 #include "icons/context.hpp"
 #include "icons/icn_file.hpp"
 #include "icons/image_cache.hpp"
-#include "icons/strings.hpp"
+#include "platform/strings.hpp"
 #include "platform/image_buffer.hpp"
 
 namespace kelp {

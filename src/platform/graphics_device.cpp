@@ -1,33 +1,10 @@
 #include "platform/graphics_device.hpp"
 
-#include <charconv>
-
 #include "platform/graphics.hpp"
 #include "platform/program_exit.hpp"
+#include "platform/strings.hpp"
 
 namespace kelp {
-
-namespace {
-
-// Cuts the text before the first space, and that space, off the front of
-// text; two spaces in a row give an empty token.
-std::string NextToken(std::string& text) {
-    const std::size_t space = text.find(' ');
-    std::string token = text.substr(0, space);
-    text.erase(0, space == std::string::npos ? text.size() : space + 1);
-    return token;
-}
-
-// The number a token spells, or 0 for empty or non-numeric text.
-int StrToInt(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return 0;
-    return value;
-}
-
-}  // namespace
 
 void GraphError(Graphics& gfx, std::string_view text) {
     throw ProgramExit(1, std::string(text) + ": " + Graphics::grapherrormsg(gfx.graphresult()));
@@ -38,8 +15,8 @@ DriverChoice ParseRequest(Graphics& gfx, std::string& request) {
     int bestIndex = 0;
     int bestMode = 0;
     while (!request.empty()) {
-        const std::string name = NextToken(request);
-        const int mode = StrToInt(NextToken(request));
+        const std::string name = NextToken(request, ' ');
+        const int mode = StrToInt(NextToken(request, ' '));
         for (int i = 1; i < static_cast<int>(DriverNames.size()); ++i) {
             if (name == DriverNames[i] && i > bestIndex) {
                 bestName = DriverNames[i];

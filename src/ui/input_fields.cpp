@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "icons/context.hpp"
-#include "icons/strings.hpp"
+#include "platform/strings.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/mouse_device.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "icons/strings.hpp"
+#include "platform/strings.hpp"
 #include "platform/image_buffer.hpp"
 #include "shell/main_screen_layout.hpp"
 

@@ -1,4 +1,4 @@
-#include "icons/strings.hpp"
+#include "platform/strings.hpp"
 
 #include <gtest/gtest.h>
 
