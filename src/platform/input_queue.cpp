@@ -7,6 +7,10 @@ namespace kelp {
 
 bool InputQueue::applyNext(MouseDriver& mouse, Keyboard& keyboard) {
     if (events_.empty()) return false;
+    // Where the previous poll left the pointer: the place the program's
+    // zone scan for this poll uses.
+    const int startX = mouse.x();
+    const int startY = mouse.y();
     while (!events_.empty()) {
         const InputEvent event = events_.front();
         events_.pop_front();
@@ -22,9 +26,16 @@ bool InputQueue::applyNext(MouseDriver& mouse, Keyboard& keyboard) {
                 }
                 break;
             case InputEvent::Kind::Button:
-                // The button's own position first, so a click without
-                // motion before it lands where it was made.
+                // A transition somewhere else than where the pointer is
+                // now: this poll only takes the pointer there, the button
+                // waits for the next one. The program scans its zones with
+                // the position of the previous poll, so the press must not
+                // come with the motion that leads to it.
                 mouse.feedMotion(event.x, event.y);
+                if (mouse.x() != startX || mouse.y() != startY) {
+                    events_.push_front(event);
+                    return true;
+                }
                 mouse.feedButton(event.button, event.down);
                 return true;
         }

@@ -30,10 +30,12 @@ struct InputEvent {
 };
 
 // Events waiting for the program's next poll. A poll applies them from the
-// front: motion (only the last position matters) and keys, up to and
-// including the first button transition; later events wait for the next
-// poll. So every press and every release is seen by at least one poll, also
-// when a fast click puts both into the queue at once.
+// front: motion (only the last position matters) and keys, up to the first
+// button transition. A transition is a poll of its own, made with the
+// pointer already where it happened (a poll before it takes the pointer
+// there); later events wait. So every press and every release is seen by at
+// least one poll, also when a fast click puts both into the queue at once,
+// and a press is seen over the zone where it was made.
 class InputQueue {
 public:
     void push(const InputEvent& event) { events_.push_back(event); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <deque>
 
 namespace kelp {
@@ -28,6 +29,8 @@ public:
 
     // A key is waiting; polls the input source once when none is.
     bool keyPressed();
+    // The key codes already waiting, without polling for more.
+    std::size_t waiting() const { return queue_.size(); }
     // Drops the keys already waiting, without polling for more.
     void dropWaiting() { queue_.clear(); }
     // The next key code, polling until one arrives.

@@ -31,6 +31,7 @@ TEST(MouseDriverInput, FastClickInOneBatchIsSeenPressedThenReleased) {
     // first poll sees the button held, the next one sees it up.
     for (int button : {kLeft, kRight, kMiddle}) {
         QueuedInput in;
+        in.mouse.feedMotion(10, 20);
         in.queue.push(InputEvent::buttonChange(10, 20, button, true));
         in.queue.push(InputEvent::buttonChange(10, 20, button, false));
 
@@ -75,7 +76,7 @@ TEST(MouseDriverInput, StatusReportsEveryHeldButton) {
     EXPECT_EQ(in.mouse.releaseCount(kLeft).buttons, 0b110);
 }
 
-TEST(MouseDriverInput, MotionIsMergedUpToTheFirstButtonChange) {
+TEST(MouseDriverInput, MotionIsMergedUpToAButtonChangeWhichComesInAPollOfItsOwn) {
     QueuedInput in;
     in.queue.push(InputEvent::motion(1, 1));
     in.queue.push(InputEvent::key('x'));
@@ -84,21 +85,27 @@ TEST(MouseDriverInput, MotionIsMergedUpToTheFirstButtonChange) {
     in.queue.push(InputEvent::motion(4, 4));
     in.queue.push(InputEvent::key('y'));
     in.queue.push(InputEvent::buttonChange(5, 5, kLeft, false));
+    in.queue.push(InputEvent::buttonChange(5, 5, kRight, true));
+    in.queue.push(InputEvent::motion(6, 6));
+    in.queue.push(InputEvent::buttonChange(6, 6, kRight, false));
 
-    // First poll: everything up to and including the press, at the press's
-    // own position; the key before it is waiting, the one after it is not.
-    MouseDriver::Status s = in.mouse.status();
-    EXPECT_EQ((std::vector<int>{s.x, s.y, s.buttons}), (std::vector<int>{3, 3, 1}));
-    ASSERT_TRUE(in.keyboard.keyPressed());
-    EXPECT_EQ(in.keyboard.readKey(), 'x');
-
-    s = in.mouse.status();
-    EXPECT_EQ((std::vector<int>{s.x, s.y, s.buttons}), (std::vector<int>{5, 5, 0}));
-    EXPECT_EQ(in.keyboard.readKey(), 'y');
-
-    // Nothing waiting: the position stays.
-    s = in.mouse.status();
-    EXPECT_EQ((std::vector<int>{s.x, s.y, s.buttons}), (std::vector<int>{5, 5, 0}));
+    // Each poll: position and buttons, and whether a key is waiting. The
+    // motion and the key before the press come first, with the pointer taken
+    // to where the press was made; then the press alone; then the motion and
+    // key after it, up to the release's place; the release; the next press;
+    // a motion with a release at its end comes as two polls too.
+    const struct {
+        int x, y, buttons;
+        bool key;
+    } polls[] = {{3, 3, 0b00, true},  {3, 3, 0b01, false}, {5, 5, 0b01, true},
+                 {5, 5, 0b00, false}, {5, 5, 0b10, false}, {6, 6, 0b10, false},
+                 {6, 6, 0b00, false}, {6, 6, 0b00, false}};
+    for (const auto& p : polls) {
+        const MouseDriver::Status s = in.mouse.status();
+        EXPECT_EQ((std::vector<int>{s.x, s.y, s.buttons}), (std::vector<int>{p.x, p.y, p.buttons}));
+        EXPECT_EQ(in.keyboard.waiting() > 0, p.key);
+        in.keyboard.dropWaiting();
+    }
 }
 
 TEST(MouseDriverInput, ExtendedKeyArrivesAsZeroThenScanCode) {

@@ -157,6 +157,17 @@ TEST_F(RealWindow, ThePointerIsAHandOverZonesAndAMouseElsewhere) {
     EXPECT_EQ(PixelAt(*elsewhere, 300 + 4, 19 + 3), kBrown);
 }
 
+// A jump and a click in one breath (a tablet tap, a quick hand) reach the
+// program together; the click still counts where it was made.
+TEST_F(RealWindow, AClickRightAfterAJumpLandsWhereItWasMade) {
+    const auto [sx, sy] = Screen(20, 8);  // the menu word "Info"
+    ASSERT_TRUE(x.run("xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) +
+                      " click 1 sleep 0.5"));
+    auto shot = x.screenshot();
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(PixelAt(*shot, 190, 85), 0xFFFFFFu) << "the information box is up";
+}
+
 TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {
     ASSERT_TRUE(test::SendCloseRequest(x.name(), std::stoul(window)));
     EXPECT_EQ(WaitForExit(5000ms), 0);
