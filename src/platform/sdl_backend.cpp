@@ -117,6 +117,9 @@ bool SdlBackend::openDisplay(int width, int height) {
         // A desktop program: keep the screen saver and the compositor.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // SIGINT and SIGTERM end the program as they end any other; only the
+        // window's close button is a request to leave.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
         s.videoStarted = true;
     }
