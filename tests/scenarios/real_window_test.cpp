@@ -121,6 +121,12 @@ TEST_F(RealWindow, DrawsAPixelAndLeavesThroughExit) {
     constexpr std::uint32_t kBlack = 0x000000;
     auto before = x.screenshot();
     ASSERT_TRUE(before.has_value());
+    // The main screen: the blue menu bar, the brown panels, the grid's dark
+    // grey lines, the swatches of the colour bar.
+    EXPECT_EQ(PixelAt(*before, 0, 0), 0x0000AAu);
+    EXPECT_EQ(PixelAt(*before, 4, 60), 0xAA5500u);
+    EXPECT_EQ(PixelAt(*before, 108, 36), 0x555555u);
+    EXPECT_EQ(PixelAt(*before, 40 * 14 + 20, 330), 0xFFFF55u);
     EXPECT_EQ(PixelAt(*before, 110, 38), kBlack) << "cell (1, 1) starts black";
 
     Click(114, 42);  // grid cell (1, 1)
@@ -171,6 +177,25 @@ TEST_F(RealWindow, AClickRightAfterAJumpLandsWhereItWasMade) {
 TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {
     ASSERT_TRUE(test::SendCloseRequest(x.name(), std::stoul(window)));
     EXPECT_EQ(WaitForExit(5000ms), 0);
+}
+
+// Without any display server the program says so and ends with exit code 0.
+TEST(NoDisplay, PrintsTheGraphicsErrorAndExitsZero) {
+    test::TempDir dir;
+    std::filesystem::copy_file(KELP_ICN_PATH, dir / "Kelp.ICN");
+    const std::string command = "cd \"" + dir.path().string() +
+                                "\" && env -u DISPLAY -u WAYLAND_DISPLAY \"" KELP_BINARY_PATH
+                                "\" 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[256];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+        out.append(buf, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(out, "Graphics error:Graphics hardware not detected\n");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
