@@ -4,9 +4,9 @@
 #include <string>
 
 #include "icons/context.hpp"
-#include "platform/strings.hpp"
 #include "platform/graphics.hpp"
 #include "platform/mouse_device.hpp"
+#include "platform/strings.hpp"
 
 namespace kelp {
 

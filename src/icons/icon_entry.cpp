@@ -7,8 +7,8 @@
 #include "icons/context.hpp"
 #include "icons/icn_file.hpp"
 #include "icons/image_cache.hpp"
-#include "platform/strings.hpp"
 #include "platform/image_buffer.hpp"
+#include "platform/strings.hpp"
 
 namespace kelp {
 

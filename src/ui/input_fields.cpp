@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "icons/context.hpp"
-#include "platform/strings.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/mouse_device.hpp"
+#include "platform/strings.hpp"
 
 namespace kelp {
 

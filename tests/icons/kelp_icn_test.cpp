@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/strings.hpp"
 #include "platform/image_buffer.hpp"
+#include "platform/strings.hpp"
 #include "shell/main_screen_layout.hpp"
 
 namespace kelp {
