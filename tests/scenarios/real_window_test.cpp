@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -91,6 +92,20 @@ protected:
         return img.at(sx, sy);
     }
 
+    // Screenshots until frame pixel (fx, fy) shows colour, for up to 5 s: on
+    // a busy machine the program may take a moment to get there. The last
+    // screenshot taken.
+    std::optional<test::XDisplay::Image> ShotShowing(int fx, int fy, std::uint32_t colour) {
+        std::optional<test::XDisplay::Image> shot;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        do {
+            shot = x.screenshot();
+            if (shot && PixelAt(*shot, fx, fy) == colour) break;
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return shot;
+    }
+
     // Waits for the program to end; its exit code, or -1 after the timeout.
     int WaitForExit(std::chrono::milliseconds timeout) {
         const auto end = std::chrono::steady_clock::now() + timeout;
@@ -119,7 +134,7 @@ TEST_F(RealWindow, DrawsAPixelAndLeavesThroughExit) {
     // Light grey, the left button's colour, in the default palette.
     constexpr std::uint32_t kLightGrey = 0xAAAAAA;
     constexpr std::uint32_t kBlack = 0x000000;
-    auto before = x.screenshot();
+    auto before = ShotShowing(0, 0, 0x0000AA);
     ASSERT_TRUE(before.has_value());
     // The main screen: the blue menu bar, the brown panels, the grid's dark
     // grey lines, the swatches of the colour bar.
@@ -131,7 +146,7 @@ TEST_F(RealWindow, DrawsAPixelAndLeavesThroughExit) {
 
     Click(114, 42);  // grid cell (1, 1)
     Click(300, 5);   // away from the cell, so the pointer does not cover it
-    auto after = x.screenshot();
+    auto after = ShotShowing(110, 38, kLightGrey);
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(PixelAt(*after, 110, 38), kLightGrey) << "the cell shows the pixel";
     EXPECT_EQ(PixelAt(*after, 28, 32), kLightGrey) << "the preview box shows it";
@@ -154,11 +169,11 @@ TEST_F(RealWindow, ThePointerIsAHandOverZonesAndAMouseElsewhere) {
     };
     // Pixel (4, 3) of the pictures: white in the hand, brown in the mouse.
     Move(593, 271);  // the Undo button
-    auto overZone = x.screenshot();
+    auto overZone = ShotShowing(593 + 4, 271 + 3, kWhite);
     ASSERT_TRUE(overZone.has_value());
     EXPECT_EQ(PixelAt(*overZone, 593 + 4, 271 + 3), kWhite);
     Move(300, 19);  // between the menu bar and the panels: no zone
-    auto elsewhere = x.screenshot();
+    auto elsewhere = ShotShowing(300 + 4, 19 + 3, kBrown);
     ASSERT_TRUE(elsewhere.has_value());
     EXPECT_EQ(PixelAt(*elsewhere, 300 + 4, 19 + 3), kBrown);
 }
@@ -169,7 +184,7 @@ TEST_F(RealWindow, AClickRightAfterAJumpLandsWhereItWasMade) {
     const auto [sx, sy] = Screen(20, 8);  // the menu word "Info"
     ASSERT_TRUE(x.run("xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) +
                       " click 1 sleep 0.5"));
-    auto shot = x.screenshot();
+    auto shot = ShotShowing(190, 85, 0xFFFFFF);
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(PixelAt(*shot, 190, 85), 0xFFFFFFu) << "the information box is up";
 }
