@@ -25,15 +25,6 @@ int IconY(int row) {
     return 31 + row;
 }
 
-// Where the pointer is parked while a test looks at the screen: over the
-// colour bar's right end, where its picture is not drawn.
-constexpr int kParkX = 637;
-constexpr int kParkY = 348;
-
-std::vector<std::uint8_t> Frame(const Graphics& g) {
-    return {g.frame().begin(), g.frame().end()};
-}
-
 int CellColour(const Graphics& g, int row, int column) {
     return g.pixel(CellX(column), CellY(row) + 2);
 }
@@ -45,7 +36,7 @@ TEST(PixelTool, HoldingTheButtonPaintsEveryCellPassedAndAddingRightSwitchesColou
     s.move(CellX(2), CellY(1)).move(CellX(3), CellY(1)).move(CellX(4), CellY(1));
     s.press(MouseButton::Right).move(CellX(5), CellY(1)).move(CellX(6), CellY(1));
     s.release(MouseButton::Right).release(MouseButton::Left);
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         const Graphics& g = run.gfx();
         const int expected[] = {7, 7, 7, 8, 8, 7, 0};
         for (int column = 1; column <= 7; ++column) {
@@ -66,16 +57,18 @@ TEST(PixelTool, GridLinesBelongToTheCellRightOrBelowAndTheMarginIsInert) {
         Script& s = run.script();
         if (!gridLock) s.click(593, 42);  // Grid Lock button up
         std::vector<std::uint8_t> before;
-        s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
+        s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+            before = test::FrameCopy(run.gfx());
+        });
         // Clicks in the grid zone's margin, outside every cell.
         s.click(95, 30).click(100, 300).click(530, 300).click(537, 40);
-        s.move(kParkX, kParkY).idle(2).checkpoint([&] {
-            EXPECT_TRUE(before == Frame(run.gfx())) << "the margin changed something";
+        s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+            EXPECT_TRUE(before == test::FrameCopy(run.gfx())) << "the margin changed something";
         });
         // On the vertical line between columns 1 and 2, then on the
         // horizontal line between rows 2 and 3.
         s.click(121, CellY(1)).click(CellX(5), 62);
-        s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+        s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
             const Graphics& g = run.gfx();
             EXPECT_EQ(CellColour(g, 1, 1), 0);
             EXPECT_EQ(CellColour(g, 1, 2), 7);
@@ -96,7 +89,7 @@ TEST(ColourBar, EachButtonSetsItsOwnColour) {
     s.click(40 * 9 + 20, 330, MouseButton::Right);
     // Paint with left and right.
     s.click(CellX(1), CellY(1), MouseButton::Left).click(CellX(2), CellY(1), MouseButton::Right);
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         const Graphics& g = run.gfx();
         EXPECT_EQ(g.pixel(10, 257), 12);  // L Color face
         EXPECT_EQ(g.pixel(10, 291), 9);   // R Color face
@@ -111,13 +104,15 @@ TEST(MainLoop, MiddleButtonAloneDoesNothingOnAnyZone) {
     test::ProgramRun run;
     Script& s = run.script();
     std::vector<std::uint8_t> before;
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+        before = test::FrameCopy(run.gfx());
+    });
     for (auto [x, y] :
          {std::pair{CellX(3), CellY(3)}, {100, 330}, {593, 42}, {610, 75}, {40, 244}, {20, 8}}) {
         s.click(x, y, MouseButton::Middle);
     }
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
-        EXPECT_TRUE(before == Frame(run.gfx())) << "a middle click changed the screen";
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+        EXPECT_TRUE(before == test::FrameCopy(run.gfx())) << "a middle click changed the screen";
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
@@ -126,14 +121,14 @@ TEST(ToolButtons, SelectingMovesTheDownStateAndTheCurrentToolStaysDown) {
     test::ProgramRun run;
     Script& s = run.script();
     s.click(614, 75);  // line tool
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         EXPECT_EQ(run.gfx().pixel(554, 61), 15) << "pixel tool up";
         EXPECT_EQ(run.gfx().pixel(596, 61), 8) << "line tool down";
     });
     s.click(614, 75);  // again: nothing changes
     s.click(572, 75);  // back to the pixel tool
     s.click(CellX(1), CellY(1));
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         EXPECT_EQ(run.gfx().pixel(554, 61), 8) << "pixel tool down";
         EXPECT_EQ(run.gfx().pixel(596, 61), 15) << "line tool up";
         EXPECT_EQ(CellColour(run.gfx(), 1, 1), 7);

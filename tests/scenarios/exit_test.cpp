@@ -12,17 +12,11 @@
 namespace kelp {
 namespace {
 
-constexpr int kParkX = 637;
-constexpr int kParkY = 348;
 // The Exit button, the unsaved-work question's two buttons, and the
 // "Continue" bar of the information box on 640 x 350.
 constexpr int kExitX = 40, kExitY = 244;
 constexpr int kExitAnywayX = 240, kReturnX = 400, kQuestionY = 185;
 constexpr int kContinueX = 319, kContinueY = 285;
-
-std::vector<std::uint8_t> Frame(const Graphics& g) {
-    return {g.frame().begin(), g.frame().end()};
-}
 
 void ExpectInfoBoxOnClearedScreen(const Graphics& g) {
     EXPECT_TRUE(test::RegionMatches(g, 0, 0, test::Solid(640, 80, 0)));
@@ -44,7 +38,7 @@ TEST(Exit, WithNothingUnsavedAsksForASecondClickThenShowsTheInfoBox) {
         EXPECT_EQ(run.gfx().pixel(7, 236), 8) << "and sunken";
     });
     s.click(kExitX, kExitY);
-    s.move(kParkX, kParkY).idle().checkpoint([&] {
+    s.move(test::kParkX, test::kParkY).idle().checkpoint([&] {
         ExpectInfoBoxOnClearedScreen(run.gfx());
         // The file selector may leave the program elsewhere; exit goes back.
         std::filesystem::current_path(std::filesystem::temp_directory_path());
@@ -60,9 +54,13 @@ TEST(Exit, AClickBesideTheArmedButtonCancels) {
     test::ProgramRun run;
     Script& s = run.script();
     std::vector<std::uint8_t> before;
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+        before = test::FrameCopy(run.gfx());
+    });
     s.click(kExitX, kExitY).click(300, 330);
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] { EXPECT_TRUE(before == Frame(run.gfx())); });
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+        EXPECT_TRUE(before == test::FrameCopy(run.gfx()));
+    });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
@@ -71,16 +69,22 @@ TEST(Exit, WithUnsavedWorkAsksAndReturnToProgramChangesNothing) {
     Script& s = run.script();
     std::vector<std::uint8_t> before;
     s.click(114, 42);  // a pixel: now unsaved
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+        before = test::FrameCopy(run.gfx());
+    });
     s.click(kExitX, kExitY);
     s.move(kReturnX, kQuestionY).idle().checkpoint([&] {
         EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the question box";
         EXPECT_EQ(run.gfx().pixel(170, 180), 15) << "its Exit Anyway button";
     });
     s.click(kReturnX, kQuestionY);
-    s.move(kParkX, kParkY).idle(2).checkpoint([&] { EXPECT_TRUE(before == Frame(run.gfx())); });
+    s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+        EXPECT_TRUE(before == test::FrameCopy(run.gfx()));
+    });
     s.click(kExitX, kExitY).click(kExitAnywayX, kQuestionY);
-    s.move(kParkX, kParkY).idle().checkpoint([&] { ExpectInfoBoxOnClearedScreen(run.gfx()); });
+    s.move(test::kParkX, test::kParkY).idle().checkpoint([&] {
+        ExpectInfoBoxOnClearedScreen(run.gfx());
+    });
     s.click(kContinueX, kContinueY);
     EXPECT_EQ(run.run(), 0);
 }
@@ -90,19 +94,19 @@ TEST(Info, OpenedAndClosedLeavesEveryPixelAsItWas) {
     Script& s = run.script();
     std::vector<std::uint8_t> before;
     s.click(114, 42);
-    s.move(20, 8).idle(2).checkpoint([&] { before = Frame(run.gfx()); });
+    s.move(20, 8).idle(2).checkpoint([&] { before = test::FrameCopy(run.gfx()); });
     s.click(20, 8);
     s.move(kContinueX, kContinueY).idle().checkpoint([&] {
         EXPECT_EQ(run.gfx().pixel(190, 85), 15) << "the information box is up";
     });
     s.click(kContinueX, kContinueY);
-    s.move(20, 8).idle(2).checkpoint([&] { EXPECT_TRUE(before == Frame(run.gfx())); });
+    s.move(20, 8).idle(2).checkpoint([&] { EXPECT_TRUE(before == test::FrameCopy(run.gfx())); });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
 TEST(CloseButton, WithNothingUnsavedEndsAtOnce) {
     test::ProgramRun run;
-    run.script().move(kParkX, kParkY).close().idle();
+    run.script().move(test::kParkX, test::kParkY).close().idle();
     EXPECT_EQ(run.run(), 0);
     EXPECT_FALSE(run.backend.displayOpen());
     EXPECT_EQ(run.text.str(), "");

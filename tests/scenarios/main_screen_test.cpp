@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "icons/icn_file.hpp"
 #include "platform/image_buffer.hpp"
 #include "shell/main_screen_layout.hpp"
 #include "support/picture.hpp"
@@ -16,18 +17,15 @@ namespace {
 // The icon number n of the built Kelp.ICN as a text picture.
 std::string IconPicture(int n) {
     std::ifstream in(KELP_ICN_PATH, std::ios::binary);
-    std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-    std::size_t at = 0;
-    for (int i = 1; i < n; ++i) {
-        std::span<const std::uint8_t> rest(file.data() + at, file.size() - at);
-        at += image::ByteSize(image::Width(rest), image::Height(rest));
-    }
-    std::span<const std::uint8_t> icon(file.data() + at, file.size() - at);
+    const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    const std::size_t at = IconByteOffset(KELP_ICN_PATH, kTPImage, static_cast<std::int16_t>(n));
+    const std::span<const std::uint8_t> icon(file.data() + at, file.size() - at);
     std::string out;
     for (int y = 0; y < image::Height(icon); ++y) {
-        for (int x = 0; x < image::Width(icon); ++x)
+        for (int x = 0; x < image::Width(icon); ++x) {
             out += "0123456789ABCDEF"[image::PixelAt(icon, x, y)];
+        }
         out += '\n';
     }
     return out;
@@ -47,7 +45,7 @@ void ExpectBevel(const Graphics& g, int x1, int y1, int x2, int y2, bool down) {
 TEST(MainScreen, StartsIn640x350WithAllItsParts) {
     test::ProgramRun run;
     bool checked = false;
-    run.script().move(637, 348).idle(2).checkpoint([&] {
+    run.script().move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         checked = true;
         const Graphics& g = run.gfx();
         ASSERT_EQ(g.getmaxy(), 349);

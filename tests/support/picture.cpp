@@ -87,6 +87,10 @@ std::string RegionPicture(const Graphics& gfx, int x1, int y1, int x2, int y2) {
     return ::testing::AssertionFailure() << msg.str();
 }
 
+std::vector<std::uint8_t> FrameCopy(const Graphics& gfx) {
+    return {gfx.frame().begin(), gfx.frame().end()};
+}
+
 std::string Solid(int w, int h, int colour) {
     std::string out;
     for (int r = 0; r < h; ++r)

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelp {
 class Graphics;
@@ -21,6 +23,9 @@ std::string RegionPicture(const Graphics& gfx, int x1, int y1, int x2, int y2);
 // Compares the framebuffer at (x, y) with a picture; on failure prints both.
 ::testing::AssertionResult RegionMatches(const Graphics& gfx, int x, int y,
                                          std::string_view picture);
+
+// A copy of the whole frame, to compare one moment with another.
+std::vector<std::uint8_t> FrameCopy(const Graphics& gfx);
 
 // A picture of w x h pixels all of one colour.
 std::string Solid(int w, int h, int colour);

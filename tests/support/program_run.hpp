@@ -33,6 +33,11 @@ public:
     Platform platform;
 };
 
+// Where a scenario parks the pointer while it looks at the screen: over the
+// colour bar's far right end, where the pointer's picture is not drawn.
+inline constexpr int kParkX = 637;
+inline constexpr int kParkY = 348;
+
 // A text picture of text drawn in the 8x8 font: ink in colour fg, paper
 // '.' (don't care) or, with bg >= 0, that colour.
 std::string TextPicture(std::string_view text, int fg, int bg = -1);
