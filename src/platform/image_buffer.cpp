@@ -63,24 +63,30 @@ std::uint8_t PixelAt(std::span<const std::uint8_t> buffer, int x, int y) {
     return colour;
 }
 
-std::vector<std::uint8_t> FromPicture(std::string_view picture) {
-    std::vector<std::uint8_t> pixels;
-    int width = -1;
-    int height = 0;
+std::vector<std::string_view> PictureRows(std::string_view picture) {
+    std::vector<std::string_view> rows;
     std::size_t start = 0;
     while (start < picture.size()) {
         std::size_t end = picture.find('\n', start);
         if (end == std::string_view::npos) end = picture.size();
         std::string_view row = picture.substr(start, end - start);
-        // Blanks around a row are ignored, so pictures may be indented.
         while (!row.empty() && (row.front() == ' ' || row.front() == '\t'))
             row.remove_prefix(1);
         while (!row.empty() && (row.back() == ' ' || row.back() == '\r'))
             row.remove_suffix(1);
+        if (!row.empty()) rows.push_back(row);
         start = end + 1;
-        if (row.empty()) continue;
-        if (width < 0) width = static_cast<int>(row.size());
-        if (static_cast<int>(row.size()) != width) {
+    }
+    return rows;
+}
+
+std::vector<std::uint8_t> FromPicture(std::string_view picture) {
+    const std::vector<std::string_view> rows = PictureRows(picture);
+    if (rows.empty()) throw std::invalid_argument("image::FromPicture: empty");
+    const std::size_t width = rows.front().size();
+    std::vector<std::uint8_t> pixels;
+    for (std::string_view row : rows) {
+        if (row.size() != width) {
             throw std::invalid_argument("image::FromPicture: rows differ in length");
         }
         for (char c : row) {
@@ -97,10 +103,8 @@ std::vector<std::uint8_t> FromPicture(std::string_view picture) {
                                             "'");
             }
         }
-        ++height;
     }
-    if (width <= 0 || height == 0) throw std::invalid_argument("image::FromPicture: empty");
-    return Encode(width, height, pixels);
+    return Encode(static_cast<int>(width), static_cast<int>(rows.size()), pixels);
 }
 
 }  // namespace kelp::image

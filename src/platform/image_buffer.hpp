@@ -31,6 +31,9 @@ int Height(std::span<const std::uint8_t> buffer);
 std::vector<std::uint8_t> Encode(int width, int height, std::span<const std::uint8_t> pixels);
 // Colour number of pixel (x, y) of a buffer; 0 outside it.
 std::uint8_t PixelAt(std::span<const std::uint8_t> buffer, int x, int y);
+// The rows of a text picture: lines with the blanks around them removed,
+// blank lines left out (so pictures may be indented in raw strings).
+std::vector<std::string_view> PictureRows(std::string_view picture);
 // Encodes a text picture: rows of hex digits (0-F) separated by new lines;
 // '.' counts as colour 0. Blanks around a row and empty rows are ignored;
 // all rows must have the same length.

@@ -90,14 +90,7 @@ inline bool RunningAsRoot() {
 
 // The ImageBuffer of a text picture whose rows may be indented.
 inline Bytes Picture(const std::string& picture) {
-    std::string rows;
-    bool lineStart = true;
-    for (char c : picture) {
-        if (lineStart && (c == ' ' || c == '\t')) continue;
-        lineStart = c == '\n';
-        rows += c;
-    }
-    return image::FromPicture(rows);
+    return image::FromPicture(picture);
 }
 
 // Three icons of different sizes: 3 x 2 (14 bytes), 10 x 2 (two bytes per

@@ -5,26 +5,15 @@
 #include <vector>
 
 #include "platform/graphics.hpp"
+#include "platform/image_buffer.hpp"
 
 namespace kelp::test {
 
 namespace {
 
 std::vector<std::string> Rows(std::string_view picture) {
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    while (start <= picture.size()) {
-        std::size_t end = picture.find('\n', start);
-        if (end == std::string_view::npos) end = picture.size();
-        std::string_view row = picture.substr(start, end - start);
-        while (!row.empty() && (row.front() == ' ' || row.front() == '\t'))
-            row.remove_prefix(1);
-        while (!row.empty() && (row.back() == ' ' || row.back() == '\r'))
-            row.remove_suffix(1);
-        if (!row.empty()) rows.emplace_back(row);
-        start = end + 1;
-    }
-    return rows;
+    const std::vector<std::string_view> rows = image::PictureRows(picture);
+    return {rows.begin(), rows.end()};
 }
 
 char Hex(int colour) {
