@@ -39,9 +39,7 @@ bool MainLoop::LeaveOnCloseRequest() {
     if (!backend.closeRequested()) return false;
     backend.clearCloseRequest();
     if (saved) return true;
-    const bool leave =
-        AskUser(screen_.ctx, screen_.gridLock(), "//C4Current Icon has not been saved",
-                "Exit Anyway", "", "Return to Program") == 1;
+    const bool leave = ExitAnyway();
     // As after a command: the click that answered must not reach the grid.
     if (!leave) screen_.ctx.mouse.AwaitRelease(screen_.zones, true, true);
     return leave;
@@ -176,11 +174,15 @@ void MainLoop::SelectTool(int command) {
     if (d.tool == kPixelTool) screen_.ctx.mouse.DiscardPresses();
 }
 
+bool MainLoop::ExitAnyway() {
+    return AskUser(screen_.ctx, screen_.gridLock(), "//C4Current Icon has not been saved",
+                   "Exit Anyway", "", "Return to Program") == 1;
+}
+
 void MainLoop::Exit() {
     if (saved) {
         if (screen_.button(26).Press()) done_ = true;
-    } else if (AskUser(screen_.ctx, screen_.gridLock(), "//C4Current Icon has not been saved",
-                       "Exit Anyway", "", "Return to Program") == 1) {
+    } else if (ExitAnyway()) {
         done_ = true;
     }
 }

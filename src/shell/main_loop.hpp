@@ -28,6 +28,8 @@ private:
     void PickColor();
     void SelectTool(int command);
     void Exit();
+    // The unsaved-work question of leaving; true for "Exit Anyway".
+    bool ExitAnyway();
     // The window's close button: Exit without the confirming click.
     bool LeaveOnCloseRequest();
 
