@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "editor/icon_editor.hpp"
-#include "icons/context.hpp"
-#include "icons/image_cache.hpp"
-#include "icons/selection_table.hpp"
-#include "platform/display_setup.hpp"
-#include "platform/frame_scaler.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "iconlib/image_cache.hpp"
+#include "iconlib/selection_table.hpp"
+#include "platform/graphics/display_setup.hpp"
+#include "platform/backend/frame_scaler.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
 #include "shell/main_screen.hpp"
 

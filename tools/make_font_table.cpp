@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[2]);
     out << "// Generated from assets/font8x8.txt by tools/make_font_table.\n"
-           "#include \"platform/font8x8.hpp\"\n\n"
+           "#include \"platform/graphics/font8x8.hpp\"\n\n"
            "namespace kelp {\n\n"
            "const std::array<std::array<std::uint8_t, 8>, 256> kFont8x8 = {{\n";
     for (unsigned code = 0; code < 256; ++code) {

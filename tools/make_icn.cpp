@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_buffer.hpp"
+#include "platform/graphics/image_buffer.hpp"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/headless_backend.hpp"
+#include "platform/backend/headless_backend.hpp"
 #include "platform/platform.hpp"
 #include "shell/program.hpp"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "icons/context.hpp"
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
 
 namespace kelp {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/graphics.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "ui/button.hpp"
 
 namespace kelp {

@@ -1,8 +1,8 @@
 #include "editor/icon_editor.hpp"
 
-#include "icons/context.hpp"
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "ui/button.hpp"
 
 namespace kelp {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "editor/edit_grid.hpp"
-#include "platform/memory.hpp"
-#include "platform/zones.hpp"
+#include "platform/system/memory.hpp"
+#include "platform/input/zones.hpp"
 
 namespace kelp {
 

@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "platform/backend.hpp"
-#include "platform/graphics.hpp"
-#include "platform/keyboard.hpp"
-#include "platform/memory.hpp"
-#include "platform/mouse_driver.hpp"
+#include "platform/backend/backend.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/keyboard.hpp"
+#include "platform/system/memory.hpp"
+#include "platform/input/mouse_driver.hpp"
 
 namespace kelp {
 

@@ -1,9 +1,9 @@
 #include "shell/exit_sequence.hpp"
 
-#include "icons/context.hpp"
-#include "platform/display_setup.hpp"
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "platform/graphics/display_setup.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"

@@ -1,7 +1,7 @@
 #include "shell/info.hpp"
 
-#include "icons/context.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "shell/main_screen.hpp"
 #include "ui/formatted_text.hpp"
 #include "ui/message_box.hpp"

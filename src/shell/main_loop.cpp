@@ -1,7 +1,7 @@
 #include "shell/main_loop.hpp"
 
-#include "icons/context.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"

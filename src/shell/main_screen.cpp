@@ -1,12 +1,12 @@
 #include "shell/main_screen.hpp"
 
-#include "icons/context.hpp"
-#include "icons/icn_file.hpp"
-#include "icons/selection_table.hpp"
-#include "platform/display_setup.hpp"
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
-#include "platform/program_exit.hpp"
+#include "iconlib/context.hpp"
+#include "iconlib/icn_file.hpp"
+#include "iconlib/selection_table.hpp"
+#include "platform/graphics/display_setup.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "platform/system/program_exit.hpp"
 #include "shell/main_screen_layout.hpp"
 
 namespace kelp {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor/icon_editor.hpp"
-#include "icons/file_state.hpp"
-#include "platform/zones.hpp"
+#include "iconlib/file_state.hpp"
+#include "platform/input/zones.hpp"
 #include "ui/button.hpp"
 #include "ui/grid_lock.hpp"
 

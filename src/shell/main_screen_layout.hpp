@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/zones.hpp"
+#include "platform/input/zones.hpp"
 
 namespace kelp {
 

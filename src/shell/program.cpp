@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "icons/context.hpp"
-#include "icons/image_cache.hpp"
-#include "icons/selection_table.hpp"
-#include "platform/display_setup.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "iconlib/image_cache.hpp"
+#include "iconlib/selection_table.hpp"
+#include "platform/graphics/display_setup.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
-#include "platform/program_exit.hpp"
+#include "platform/system/program_exit.hpp"
 #include "shell/exit_sequence.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/main_screen.hpp"

@@ -4,11 +4,11 @@
 #include <array>
 #include <utility>
 
-#include "icons/context.hpp"
-#include "icons/selection_table.hpp"
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
-#include "platform/zones.hpp"
+#include "iconlib/context.hpp"
+#include "iconlib/selection_table.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "platform/input/zones.hpp"
 #include "ui/formatted_text.hpp"
 
 namespace kelp {

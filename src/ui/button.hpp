@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "icons/icon_entry.hpp"
-#include "platform/memory.hpp"
+#include "iconlib/icon_entry.hpp"
+#include "platform/system/memory.hpp"
 
 namespace kelp {
 

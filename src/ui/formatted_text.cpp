@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "icons/context.hpp"
-#include "platform/graphics.hpp"
+#include "iconlib/context.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "ui/button.hpp"
 
 namespace kelp {

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "icons/context.hpp"
-#include "platform/graphics.hpp"
-#include "platform/keyboard.hpp"
-#include "platform/mouse_device.hpp"
-#include "platform/strings.hpp"
+#include "iconlib/context.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/keyboard.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "platform/system/strings.hpp"
 
 namespace kelp {
 

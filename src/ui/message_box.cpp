@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "icons/context.hpp"
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
-#include "platform/zones.hpp"
+#include "iconlib/context.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "platform/input/zones.hpp"
 #include "ui/button.hpp"
 
 namespace kelp {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/image_buffer.hpp"
+#include "platform/graphics/image_buffer.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 

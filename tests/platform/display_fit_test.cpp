@@ -1,11 +1,11 @@
-#include "platform/display_fit.hpp"
+#include "platform/backend/display_fit.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "platform/frame_scaler.hpp"
+#include "platform/backend/frame_scaler.hpp"
 
 namespace kelp {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/display_setup.hpp"
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
+#include "platform/graphics/display_setup.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/font8x8.hpp"
+#include "platform/graphics/font8x8.hpp"
 
 namespace kelp {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/graphics.hpp"
-#include "platform/graphics_device.hpp"
-#include "platform/program_exit.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/graphics/graphics_device.hpp"
+#include "platform/system/program_exit.hpp"
 #include "support/session.hpp"
 
 namespace kelp {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/graphics.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "platform/graphics_test_fixture.hpp"
 
 namespace kelp::test {

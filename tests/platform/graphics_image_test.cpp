@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "platform/graphics_test_fixture.hpp"
-#include "platform/image_buffer.hpp"
+#include "platform/graphics/image_buffer.hpp"
 
 namespace kelp::test {
 namespace {

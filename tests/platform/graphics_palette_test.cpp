@@ -1,5 +1,5 @@
 // The palette map, the 64-entry RGB table and the displayed colours.
-#include "platform/graphics.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "platform/graphics_test_fixture.hpp"
 
 namespace kelp::test {

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "platform/graphics.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "platform/graphics_test_fixture.hpp"
 
 namespace kelp::test {

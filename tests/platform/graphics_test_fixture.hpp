@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display_link.hpp"
-#include "platform/graphics.hpp"
+#include "platform/graphics/display_link.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "support/picture.hpp"
 
 namespace kelp::test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/font8x8.hpp"
-#include "platform/graphics.hpp"
+#include "platform/graphics/font8x8.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "platform/graphics_test_fixture.hpp"
 
 namespace kelp::test {

@@ -1,4 +1,4 @@
-#include "platform/headless_backend.hpp"
+#include "platform/backend/headless_backend.hpp"
 
 #include <gtest/gtest.h>
 #include <png.h>

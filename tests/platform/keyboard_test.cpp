@@ -1,12 +1,12 @@
-#include "platform/keyboard.hpp"
+#include "platform/input/keyboard.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/input_pump.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/backend/input_pump.hpp"
+#include "platform/input/key_codes.hpp"
 
 namespace kelp {
 namespace {

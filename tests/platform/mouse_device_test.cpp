@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
-#include "platform/pointer_shapes.hpp"
-#include "platform/program_exit.hpp"
-#include "platform/zones.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "platform/input/pointer_shapes.hpp"
+#include "platform/system/program_exit.hpp"
+#include "platform/input/zones.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 

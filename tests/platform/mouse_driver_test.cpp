@@ -1,12 +1,12 @@
-#include "platform/mouse_driver.hpp"
+#include "platform/input/mouse_driver.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/input_pump.hpp"
-#include "platform/input_queue.hpp"
-#include "platform/keyboard.hpp"
+#include "platform/backend/input_pump.hpp"
+#include "platform/backend/input_queue.hpp"
+#include "platform/input/keyboard.hpp"
 
 namespace kelp {
 namespace {

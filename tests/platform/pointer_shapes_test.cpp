@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/graphics.hpp"
-#include "platform/mouse_device.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 

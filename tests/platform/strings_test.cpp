@@ -1,4 +1,4 @@
-#include "platform/strings.hpp"
+#include "platform/system/strings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/graphics.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <vector>
 
-#include "icons/icn_file.hpp"
-#include "platform/image_buffer.hpp"
+#include "iconlib/icn_file.hpp"
+#include "platform/graphics/image_buffer.hpp"
 #include "shell/main_screen_layout.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"

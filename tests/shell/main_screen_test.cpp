@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/display_setup.hpp"
-#include "platform/program_exit.hpp"
+#include "platform/graphics/display_setup.hpp"
+#include "platform/system/program_exit.hpp"
 #include "shell/info.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"

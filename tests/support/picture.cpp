@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/graphics.hpp"
-#include "platform/image_buffer.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/graphics/image_buffer.hpp"
 
 namespace kelp::test {
 

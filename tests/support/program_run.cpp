@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/font8x8.hpp"
+#include "platform/graphics/font8x8.hpp"
 #include "shell/program.hpp"
 
 namespace kelp::test {

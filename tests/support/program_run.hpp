@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless_backend.hpp"
+#include "platform/backend/headless_backend.hpp"
 #include "platform/platform.hpp"
 #include "support/temp_dir.hpp"
 

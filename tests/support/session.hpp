@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "icons/context.hpp"
-#include "icons/image_cache.hpp"
-#include "icons/selection_table.hpp"
-#include "platform/headless_backend.hpp"
-#include "platform/mouse_device.hpp"
+#include "iconlib/context.hpp"
+#include "iconlib/image_cache.hpp"
+#include "iconlib/selection_table.hpp"
+#include "platform/backend/headless_backend.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
 
 namespace kelp::test {

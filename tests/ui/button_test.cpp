@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "icons/selection_table.hpp"
-#include "platform/graphics.hpp"
-#include "platform/image_buffer.hpp"
-#include "platform/program_exit.hpp"
+#include "iconlib/selection_table.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/graphics/image_buffer.hpp"
+#include "platform/system/program_exit.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 #include "ui/button.hpp"

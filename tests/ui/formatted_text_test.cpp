@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "support/session.hpp"
 #include "ui/button.hpp"
 #include "ui/formatted_text.hpp"

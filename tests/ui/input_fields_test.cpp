@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.hpp"
-#include "platform/keyboard.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/keyboard.hpp"
 #include "support/session.hpp"
 #include "ui/input_fields.hpp"
 #include "ui/ui_pictures.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.hpp"
-#include "platform/zones.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/zones.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 #include "ui/button.hpp"

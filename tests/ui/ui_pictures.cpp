@@ -1,7 +1,7 @@
 #include "ui/ui_pictures.hpp"
 
-#include "platform/font8x8.hpp"
-#include "platform/graphics.hpp"
+#include "platform/graphics/font8x8.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "support/picture.hpp"
 
 namespace kelp::test {

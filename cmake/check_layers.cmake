@@ -1,0 +1,54 @@
+# The layer rule: each folder of src/ may include its own headers and those
+# of the folders listed for it, nothing else. Run at every build; an upward or
+# sideways include stops the build with the file, the line and the rule.
+#
+#   cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P check_layers.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed_platform "platform")
+set(allowed_iconlib  "iconlib;platform")
+set(allowed_ui       "ui;iconlib;platform")
+set(allowed_editor   "editor;ui;iconlib;platform")
+set(allowed_icons    "icons;editor;ui;iconlib;platform")
+set(allowed_palette  "palette;ui;iconlib;platform")
+set(allowed_shell    "shell;palette;icons;editor;ui;iconlib;platform")
+set(allowed_sdl      "sdl;platform")
+set(allowed_main     "shell;sdl;platform")
+
+# The layer a path under src/ belongs to. The SDL backend is a layer of its
+# own: only the entry point may use it.
+function(layer_of path out)
+  if(path MATCHES "^platform/backend/sdl/")
+    set(${out} sdl PARENT_SCOPE)
+  elseif(path STREQUAL "main.cpp")
+    set(${out} main PARENT_SCOPE)
+  elseif(path MATCHES "^([a-z]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.hpp)
+set(faults "")
+foreach(source IN LISTS sources)
+  layer_of(${source} from)
+  if(NOT DEFINED allowed_${from})
+    string(APPEND faults "\n  ${source}: folder '${from}' has no place in the layer rule")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+    layer_of(${header} to)
+    if(NOT to IN_LIST allowed_${from})
+      string(APPEND faults "\n  ${source} includes ${header}: ${from} may use only ${allowed_${from}}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes against the layer rule:${faults}")
+endif()
+file(TOUCH ${STAMP})

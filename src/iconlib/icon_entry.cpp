@@ -1,0 +1,157 @@
+#include "iconlib/icon_entry.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "iconlib/context.hpp"
+#include "iconlib/icn_file.hpp"
+#include "iconlib/image_cache.hpp"
+#include "platform/graphics/image_buffer.hpp"
+#include "platform/system/strings.hpp"
+
+namespace kelp {
+
+namespace {
+
+constexpr std::size_t kCaptionLength = 20;
+constexpr std::size_t kFileNameLength = 12;
+
+// A decimal number such as 12, -0.5 or 1.5E3; 0 for anything else.
+double RealValue(const std::string& text) {
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
+            return 0.0;
+        }
+    }
+    if (!digits) return 0.0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return 0.0;
+    return value;
+}
+
+// An icon number token: icon numbers below 1 read the first icon, so they
+// name icon 1 (and the entry releases what it holds).
+std::int16_t IconNumberToken(const std::string& token) {
+    const std::int16_t n = StrToInt(token);
+    return n < 1 ? std::int16_t{1} : n;
+}
+
+}  // namespace
+
+IconEntry::IconEntry(IconEntry&& other) noexcept {
+    *this = std::move(other);
+}
+
+IconEntry& IconEntry::operator=(IconEntry&& other) noexcept {
+    if (this != &other) {
+        Done();
+        x = other.x;
+        y = other.y;
+        captionX = other.captionX;
+        captionY = other.captionY;
+        caption = std::move(other.caption);
+        fileName = std::move(other.fileName);
+        iconNumber = other.iconNumber;
+        width = other.width;
+        height = other.height;
+        value = other.value;
+        altImages = std::move(other.altImages);
+        image = other.image;
+        next = std::move(other.next);
+        cache = other.cache;
+        other.cache = nullptr;  // the references moved with the fields
+        other.Done();
+    }
+    return *this;
+}
+
+void IconEntry::Init() {
+    Done();
+}
+
+void IconEntry::Done() {
+    if (cache != nullptr) {
+        if (!image.empty() && !fileName.empty() && iconNumber > 0) {
+            cache->CacheRelease(fileName, iconNumber);
+        }
+        if (altImages) {
+            for (const AltImage& alt : altImages->items) {
+                if (!alt.image.empty()) cache->CacheRelease(alt.fileName, alt.iconNumber);
+            }
+        }
+    }
+    altImages.reset();
+    next.reset();  // the chained entries release theirs as they go
+    x = y = captionX = captionY = 0;
+    caption.clear();
+    fileName.clear();
+    iconNumber = width = height = 0;
+    value = 0.0;
+    image = {};
+    cache = nullptr;
+}
+
+void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) {
+    if (mode == 0) mode = kTPImage;
+    Init();
+    IconEntry* current = this;
+    while (!spec.empty()) {
+        IconEntry& e = *current;
+        e.cache = &ctx.cache;
+        e.x = StrToInt(NextToken(spec, ' '));
+        e.y = StrToInt(NextToken(spec, ' '));
+        e.fileName = CutTo(NextToken(spec, ' '), kFileNameLength);
+        e.iconNumber = IconNumberToken(NextToken(spec, ' '));
+        e.captionX = StrToInt(NextToken(spec, ' '));
+        e.captionY = StrToInt(NextToken(spec, ' '));
+        e.caption = CutTo(NextToken(spec, ' '), kCaptionLength);
+        e.value = RealValue(NextToken(spec, ' '));
+        const std::int16_t alternatives = StrToInt(NextToken(spec, ' '));
+        if (alternatives != 0) {
+            e.altImages = std::make_unique<AltImageList>();
+            e.altImages->count = alternatives;
+            e.altImages->countCopy = alternatives;
+            e.altImages->tag = StrToInt(NextToken(spec, ' '));
+        }
+        if (e.fileName.find('.') == std::string::npos) {
+            e.fileName = CutTo(e.fileName + ".ICN", kFileNameLength);
+        }
+
+        if (ctx.cache.CacheFind(e.fileName, e.iconNumber)) {
+            e.image = ctx.cache.CacheGet(e.fileName, e.iconNumber);
+            e.width = static_cast<std::int16_t>(kelp::image::Width(e.image));
+            e.height = static_cast<std::int16_t>(kelp::image::Height(e.image));
+        } else if (mode == kTPImage) {
+            LoadIcon(ctx.memory, ctx.cache, e.fileName, e.iconNumber, e);
+        }
+
+        // Alternative images come from the same file, read whatever the mode;
+        // each goes to the front, so the list ends up in reverse order.
+        for (int k = 1; k <= alternatives; ++k) {
+            AltImage alt;
+            alt.fileName = e.fileName;
+            alt.iconNumber = IconNumberToken(NextToken(spec, ' '));
+            if (ctx.cache.CacheFind(alt.fileName, alt.iconNumber)) {
+                alt.image = ctx.cache.CacheGet(alt.fileName, alt.iconNumber);
+            } else {
+                IconEntry scratch;
+                LoadIcon(ctx.memory, ctx.cache, alt.fileName, alt.iconNumber, scratch);
+                alt.image = scratch.image;
+                scratch.cache = nullptr;  // the reference is the AltImage's now
+            }
+            e.altImages->items.insert(e.altImages->items.begin(), std::move(alt));
+        }
+
+        if (!spec.empty()) {
+            e.next = std::make_unique<IconEntry>();
+            current = e.next.get();
+        }
+    }
+}
+
+}  // namespace kelp

@@ -1,0 +1,364 @@
+#include "platform/backend/sdl/sdl_backend.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/backend/display_fit.hpp"
+#include "platform/backend/frame_scaler.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/backend/input_queue.hpp"
+#include "platform/input/key_codes.hpp"
+#include "platform/input/keyboard.hpp"
+#include "platform/input/mouse_driver.hpp"
+#include "platform/backend/sdl/sdl_keys.hpp"
+
+namespace kelp {
+
+namespace {
+
+constexpr const char* kTitle = "KELP";
+// Room left on the usable display area for the window's decorations.
+constexpr int kDecorationWidth = 16;
+constexpr int kDecorationHeight = 48;
+// While events keep coming, a changed frame is shown at least this often.
+constexpr Uint64 kFrameMs = 16;
+// Longest sleep of an idle poll.
+constexpr Uint32 kIdleWaitMs = 100;
+
+// Video drivers that open "windows" nobody can see: SDL falls back to them
+// when no display server is reachable.
+bool ShowsNothing(std::string_view driver) {
+    constexpr std::array<std::string_view, 4> kInvisible{"offscreen", "dummy", "evdev", ""};
+    return std::find(kInvisible.begin(), kInvisible.end(), driver) != kInvisible.end();
+}
+
+}  // namespace
+
+struct SdlBackend::State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (canvas != nullptr) SDL_FreeSurface(canvas);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_Quit();
+    }
+
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* canvas = nullptr;  // only for window surfaces not of 32 bits
+    Size frame{640, 350};
+    InputQueue queue;
+    std::uint64_t shownGeneration = 0;
+    bool needsPresent = true;  // exposed, resized or never shown
+    bool staleNoted = false;
+    Uint64 staleSince = 0;
+    Uint64 lastPresent = 0;
+    bool presentedOnce = false;
+};
+
+SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
+
+SdlBackend::~SdlBackend() = default;
+
+namespace {
+
+// The usable bounds (without task bars) of the window's display, or of the
+// first display before there is a window.
+bool UsableBounds(SDL_Window* window, SDL_Rect& bounds) {
+    const int display = window != nullptr ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    return SDL_GetDisplayUsableBounds(display, &bounds) == 0;
+}
+
+// The room for the window's inside: the usable bounds less its decorations.
+Size UsableArea(SDL_Window* window, Size fallback) {
+    SDL_Rect bounds;
+    if (!UsableBounds(window, bounds)) return fallback;
+    return {bounds.w - kDecorationWidth, bounds.h - kDecorationHeight};
+}
+
+// Moves a window that has grown past the edge of the usable bounds back in.
+void KeepOnScreen(SDL_Window* window) {
+    SDL_Rect bounds;
+    if (!UsableBounds(window, bounds)) return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;  // no window manager to ask
+    }
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    const int newX = std::max(std::min(x, bounds.x + bounds.w - w - right), bounds.x + left);
+    const int newY = std::max(std::min(y, bounds.y + bounds.h - h - bottom), bounds.y + top);
+    if (newX != x || newY != y) SDL_SetWindowPosition(window, newX, newY);
+}
+
+}  // namespace
+
+bool SdlBackend::openDisplay(int width, int height) {
+    State& s = *state_;
+    if (s.window != nullptr) {
+        resizeDisplay(width, height);
+        return true;
+    }
+    if (!s.videoStarted) {
+        // Present through the window system's own framebuffer (shared memory
+        // on X11) instead of a GPU texture: no OpenGL stack to load.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // A desktop program: keep the screen saver and the compositor.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // SIGINT and SIGTERM end the program as they end any other; only the
+        // window's close button is a request to leave.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        s.videoStarted = true;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || ShowsNothing(driver)) {
+        SDL_Quit();
+        s.videoStarted = false;
+        return false;
+    }
+
+    s.frame = {width, height};
+    const Size size = WindowSizeFor(s.frame, UsableArea(nullptr, s.frame));
+    // Centred on the usable bounds, so a task bar does not cover it.
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (SDL_Rect bounds; UsableBounds(nullptr, bounds)) {
+        x = bounds.x + std::max((bounds.w - size.width) / 2, 0);
+        y = bounds.y + std::max((bounds.h - size.height) / 2, 0);
+    }
+    s.window = SDL_CreateWindow(kTitle, x, y, size.width, size.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (s.window == nullptr) return false;
+    if (SDL_GetWindowSurface(s.window) == nullptr) {
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        return false;
+    }
+    // The program draws its own pointer.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    if (mouse_ != nullptr) mouse_->setRange(width - 1, height - 1);
+    s.needsPresent = true;
+    return true;
+}
+
+void SdlBackend::resizeDisplay(int width, int height) {
+    State& s = *state_;
+    const Size old = s.frame;
+    s.frame = {width, height};
+    if (mouse_ != nullptr) mouse_->setRange(width - 1, height - 1);
+    if (s.window == nullptr) return;
+    s.needsPresent = true;
+    const Uint32 flags = SDL_GetWindowFlags(s.window);
+    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) !=
+        0) {
+        return;  // the window keeps its size; the frame is fitted into it
+    }
+    // Keep the scale the window has while it still fits the display.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    const FrameRect shown = FitFrame(old, {w, h});
+    const int scale = std::max(shown.width / old.width, 1);
+    const Size size = WindowSizeFor(s.frame, UsableArea(s.window, s.frame), scale);
+    SDL_SetWindowSize(s.window, size.width, size.height);
+    KeepOnScreen(s.window);
+}
+
+void SdlBackend::closeDisplay() {
+    State& s = *state_;
+    if (s.canvas != nullptr) {
+        SDL_FreeSurface(s.canvas);
+        s.canvas = nullptr;
+    }
+    if (s.window != nullptr) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+    }
+    s.queue = {};
+}
+
+namespace {
+
+// A window position (in window coordinates) as the frame pixel shown there.
+Point WindowToFrame(SDL_Window* window, Size frame, int x, int y) {
+    int w = 0;
+    int h = 0;
+    int pw = 0;
+    int ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    // High-DPI windows have more pixels than window coordinates.
+    const Point pixel{w > 0 ? x * pw / w : x, h > 0 ? y * ph / h : y};
+    return SurfaceToFrame(FitFrame(frame, {pw, ph}), frame, pixel);
+}
+
+int DriverButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void SdlBackend::take(const SDL_Event& event) {
+    State& s = *state_;
+    switch (event.type) {
+        case SDL_QUIT:
+            requestClose();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    requestClose();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    s.needsPresent = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            const Point p = WindowToFrame(s.window, s.frame, event.motion.x, event.motion.y);
+            s.queue.push(InputEvent::motion(p.x, p.y));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = DriverButton(event.button.button);
+            if (button < 0) break;
+            const Point p = WindowToFrame(s.window, s.frame, event.button.x, event.button.y);
+            s.queue.push(
+                InputEvent::buttonChange(p.x, p.y, button, event.type == SDL_MOUSEBUTTONDOWN));
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (const auto key = NamedKeyFor(event.key.keysym)) {
+                const DosKey dos = DosKeyFor(*key);
+                s.queue.push(InputEvent::key(dos.code, dos.scan));
+            }
+            break;
+        case SDL_TEXTINPUT:
+            for (const std::uint8_t code : TypedCodes(event.text.text)) {
+                s.queue.push(InputEvent::key(code));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlBackend::frameStale() const {
+    const State& s = *state_;
+    return s.needsPresent || (graphics_ != nullptr && graphics_->generation() != s.shownGeneration);
+}
+
+void SdlBackend::present() {
+    State& s = *state_;
+    s.needsPresent = false;
+    s.staleNoted = false;
+    s.lastPresent = SDL_GetTicks64();
+    s.presentedOnce = true;
+    if (graphics_ == nullptr) return;
+    s.shownGeneration = graphics_->generation();
+
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (surface == nullptr) return;
+    // The window surface is 32 bits on every common display; other depths
+    // are drawn into a 32-bit canvas first and converted by SDL.
+    SDL_Surface* target = surface;
+    if (surface->format->BytesPerPixel != 4) {
+        if (s.canvas == nullptr || s.canvas->w != surface->w || s.canvas->h != surface->h) {
+            if (s.canvas != nullptr) SDL_FreeSurface(s.canvas);
+            s.canvas = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                      SDL_PIXELFORMAT_RGB888);
+            if (s.canvas == nullptr) return;
+        }
+        target = s.canvas;
+    }
+
+    std::array<std::uint32_t, 16> palette;
+    for (int c = 0; c < 16; ++c) {
+        const Rgb rgb = graphics_->displayColor(c);
+        palette[c] = SDL_MapRGB(target->format, static_cast<Uint8>(rgb.red),
+                                static_cast<Uint8>(rgb.green), static_cast<Uint8>(rgb.blue));
+    }
+    const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
+    const Size frame{graphics_->width(), graphics_->height()};
+
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    ScaleFrame(graphics_->frame(), frame, palette, black,
+               {static_cast<std::uint8_t*>(target->pixels), target->pitch, {target->w, target->h}});
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(s.window);
+}
+
+void SdlBackend::waitForEvent(std::uint32_t timeoutMs) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(timeoutMs)) != 0) take(event);
+}
+
+void SdlBackend::pump() {
+    State& s = *state_;
+    if (s.window == nullptr || mouse_ == nullptr || keyboard_ == nullptr) {
+        SDL_Delay(10);  // nothing to show or feed: no input will come
+        return;
+    }
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        take(event);
+    const bool applied = s.queue.applyNext(*mouse_, *keyboard_);
+
+    const Uint64 now = SDL_GetTicks64();
+    const bool stale = frameStale();
+    if (stale && !s.staleNoted) {
+        s.staleNoted = true;
+        s.staleSince = now;
+    }
+    if (applied) {
+        // Input keeps coming (a drag): still show the frame now and then.
+        if (stale && now - s.staleSince >= kFrameMs) present();
+        return;
+    }
+    if (stale) {
+        // Shown at most once a frame time, so a loop that redraws on every
+        // pass does not spin either.
+        const Uint64 sinceLast = now - s.lastPresent;
+        if (s.presentedOnce && sinceLast < kFrameMs) {
+            waitForEvent(static_cast<Uint32>(kFrameMs - sinceLast));
+        } else {
+            present();
+        }
+        return;
+    }
+    waitForEvent(kIdleWaitMs);
+}
+
+}  // namespace kelp

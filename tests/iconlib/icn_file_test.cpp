@@ -1,0 +1,205 @@
+#include "iconlib/icn_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "iconlib/icn_fixtures.hpp"
+#include "iconlib/icon_entry.hpp"
+#include "iconlib/image_cache.hpp"
+#include "platform/system/memory.hpp"
+
+namespace kelp::test {
+namespace {
+
+struct FileCase {
+    const char* what;
+    Bytes bytes;
+    int next;
+    std::vector<std::string> dims;  // IconDimensions for n = 1, 2, 3, 4
+    std::uint16_t maxW1, maxH1;
+    std::vector<std::uint16_t> offsets;  // IconByteOffset for n = 1, 2, 3, 4
+};
+
+std::vector<FileCase> FileCases() {
+    const Bytes a = IconA(), b = IconB(), c = IconC();
+    return {
+        {"empty", {}, 1, {"EOF", "EOF", "EOF", "EOF"}, 0, 0, {0, 0, 0, 0}},
+        {"one icon", a, 2, {"3x2", "EOF", "EOF", "EOF"}, 2, 1, {0, 14, 14, 14}},
+        {"three icons", Concat({a, b, c}), 4, {"3x2", "10x2", "9x1", "EOF"}, 9, 1, {0, 14, 36, 50}},
+        {"last icon cut short",
+         Head(Concat({a, b}), 14 + 17),
+         3,
+         {"3x2", "10x2", "EOF", "EOF"},
+         9,
+         1,
+         {0, 14, 36, 36}},
+        {"header of 65,535",
+         Header(0xFFFF, 1, 10),
+         0,
+         {"65536x2", "65536x2", "65536x2", "65536x2"},
+         0,
+         0,
+         {0, 0, 0, 0}},
+        {"image size 0",
+         Header(1000, 1000, 6),
+         0,
+         {"1001x1001", "1001x1001", "1001x1001", "1001x1001"},
+         0,
+         0,
+         {0, 0, 0, 0}},
+        {"ends inside a header",
+         Concat({a, {0x02, 0x00}}),
+         0,
+         {"3x2", "OutOfRange", "OutOfRange", "OutOfRange"},
+         2,
+         1,
+         {0, 14, 14, 14}},
+        {"one byte",
+         {0x07},
+         0,
+         {"OutOfRange", "OutOfRange", "OutOfRange", "OutOfRange"},
+         0,
+         0,
+         {0, 0, 0, 0}},
+        {"fourth icon beyond byte 65,535",
+         Concat({BigIcon(0), BigIcon(1), BigIcon(2), BigIcon(3)}),
+         0,
+         {"256x255", "256x255", "256x255", "OutOfRange"},
+         255,
+         254,
+         {0, 32646, 65292, 65535}},
+    };
+}
+
+TEST(IcnFile, HeaderWalksGiveCountsDimensionsAndOffsets) {
+    WorkDir dir;
+    for (const FileCase& fc : FileCases()) {
+        SCOPED_TRACE(fc.what);
+        WriteFile("CASE.ICN", fc.bytes);
+        EXPECT_EQ(NextIconNumber("CASE.ICN", kTPImage), fc.next);
+        EXPECT_EQ(IsIconFile("CASE.ICN", kTPImage), fc.next != 0);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(IconDimensions("CASE.ICN", kTPImage, n), fc.dims[n - 1]) << "n = " << n;
+            EXPECT_EQ(IconByteOffset("CASE.ICN", kTPImage, n), fc.offsets[n - 1]) << "n = " << n;
+        }
+        std::uint16_t w1 = 99, h1 = 99;
+        MaxIconDimensions("CASE.ICN", kTPImage, w1, h1);
+        EXPECT_EQ(w1, fc.maxW1);
+        EXPECT_EQ(h1, fc.maxH1);
+    }
+}
+
+TEST(IcnFile, NumbersBelowOneAndOtherFileTypes) {
+    WorkDir dir;
+    WriteFile("THREE.ICN", Concat({IconA(), IconB(), IconC()}));
+    EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, 0), "OutOfRange");
+    EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, -1), "OutOfRange");
+    EXPECT_EQ(IconByteOffset("THREE.ICN", kTPImage, 0), 0);
+    EXPECT_EQ(IconByteOffset("THREE.ICN", kTPImage, -5), 0);
+    for (std::uint8_t type : {0, 2}) {
+        EXPECT_EQ(NextIconNumber("THREE.ICN", type), 0);
+        EXPECT_EQ(IconDimensions("THREE.ICN", type, 1), "");
+        EXPECT_EQ(IconByteOffset("THREE.ICN", type, 3), 0);
+    }
+}
+
+TEST(IcnFile, WalkingAFileThatCannotBeOpenedIsFatal) {
+    WorkDir dir;
+    std::filesystem::create_directory("DIR.ICN");
+    EXPECT_EQ(FatalText([] { NextIconNumber("GONE.ICN", kTPImage); }),
+              "ERROR: Open of GONE.ICN failed: No such file or directory");
+    EXPECT_EQ(FatalText([] { IconDimensions("DIR.ICN", kTPImage, 1); }),
+              "ERROR: Open of DIR.ICN failed: Is a directory");
+    EXPECT_EQ(FatalText([] {
+                  std::uint16_t w, h;
+                  MaxIconDimensions("", kTPImage, w, h);
+              }),
+              "ERROR: Open of  failed: no file name");
+}
+
+TEST(IcnFile, FileExistsAndCreateEmptyFile) {
+    WorkDir dir;
+    std::filesystem::create_directory("DIR.ICN");
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists("NEW.ICN"));
+    EXPECT_FALSE(FileExists("DIR.ICN"));  // cannot be opened for writing
+
+    WriteFile("OLD.ICN", IconA());
+    CreateEmptyFile("NEW.ICN");
+    CreateEmptyFile("OLD.ICN");
+    EXPECT_TRUE(FileExists("NEW.ICN"));
+    EXPECT_EQ(ReadFile("NEW.ICN"), Bytes{});
+    EXPECT_EQ(ReadFile("OLD.ICN"), Bytes{});
+    EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 1);
+
+    CreateEmptyFile("NO_SUCH_DIR/X.ICN");  // fails quietly
+    EXPECT_FALSE(FileExists("NO_SUCH_DIR/X.ICN"));
+}
+
+// A file the user may read but not write is treated as missing: every open
+// of an icon file asks for read and write access. Root may write any file,
+// so as root the checks run in a child that has become an ordinary user.
+TEST(IcnFile, ReadOnlyFileBehavesAsMissing) {
+    WorkDir dir;
+    WriteFile("RO.ICN", IconA());
+    std::filesystem::permissions("RO.ICN", std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    // 0 when the file behaves as missing and stays as it was, else the
+    // number of the first check that failed.
+    const auto checks = [] {
+        if (FileExists("RO.ICN")) return 1;
+        MemoryBudget memory;
+        ImageCache cache(memory);
+        IconEntry entry;
+        if (FatalText([&] { LoadIcon(memory, cache, "RO.ICN", 1, entry); }) !=
+            "ERROR: RO.ICN required; not found.") {
+            return 2;
+        }
+        entry.width = 3;
+        entry.height = 2;
+        const Bytes image = IconA();
+        entry.image = image;
+        if (WriteIcon("RO.ICN", kTPImage, 2, entry).outcome != WriteOutcome::Failed) return 3;
+        if (ReadFile("RO.ICN") != IconA()) return 4;
+        return 0;
+    };
+    if (!RunningAsRoot()) {
+        EXPECT_EQ(checks(), 0);
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(10);
+            std::_Exit(checks());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(IcnFile, NameOnly) {
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {"C:\\ICONS\\SAMPLE.ICN", "SAMPLE"},
+        {"Kelp.ICN", "Kelp"},
+        {"TEST.", "TEST"},
+        {"ICONS", "ICONS"},
+        {"/home/user/icons/Ship.icn", "Ship"},
+        {"A:LONGERNAME.ICN", "LONGERNA"},
+        {"DIR.D\\FILE", "FILE"},
+        {"C:\\ICONS\\", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameOnly(c.path), c.name) << c.path;
+}
+
+}  // namespace
+}  // namespace kelp::test
