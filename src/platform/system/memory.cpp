@@ -1,10 +1,10 @@
-#include "platform/memory.hpp"
+#include "platform/system/memory.hpp"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "platform/program_exit.hpp"
+#include "platform/system/program_exit.hpp"
 
 namespace kelp {
 
