@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "editor/icon_editor.hpp"
-#include "iconlib/context.hpp"
-#include "iconlib/image_cache.hpp"
-#include "iconlib/selection_table.hpp"
-#include "platform/graphics/display_setup.hpp"
 #include "platform/backend/frame_scaler.hpp"
-#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/shared_objects.hpp"
 
 namespace {
 
@@ -42,22 +38,14 @@ private:
 };
 
 struct Machine {
-    Machine()
-        : platform(backend, text),
-          mouse(platform),
-          cache(platform.memory),
-          selection(platform.memory),
-          ctx{platform, platform.graphics, mouse, platform.keyboard, platform.memory,
-              cache,    selection},
-          display(platform, mouse) {}
+    Machine() : platform(backend, text), objects(platform) {}
     std::ostringstream text;
     BenchBackend backend;
     Platform platform;
-    MouseDevice mouse;
-    ImageCache cache;
-    SelectionTable selection;
-    Context ctx;
-    Display display;
+    SharedObjects objects;
+    Context& ctx = objects.ctx;
+    MouseDevice& mouse = objects.mouse;
+    Display& display = objects.display;
 };
 
 // The directory that holds Kelp.ICN, given as KELP_BENCH_DIR at build time.
@@ -85,7 +73,7 @@ void BM_RefreshWholeGrid64x64(benchmark::State& state) {
     Machine m;
     MainScreen screen(m.ctx, m.display);
     screen.BuildMainScreen(MainScreen::kStartRequest);
-    IconEditor& editor = screen.editor;
+    IconEditor& editor = screen.editor();
     editor.ResizeGrid(64, 64);
     editor.RebuildPreview();
     for (auto _ : state) {
@@ -108,7 +96,7 @@ void BM_MainLoopPassWithPointerMoving(benchmark::State& state) {
     MainScreen screen(m.ctx, m.display);
     screen.BuildMainScreen(MainScreen::kStartRequest);
     for (auto _ : state) {
-        m.mouse.PollZones(screen.zones, true, true);
+        m.mouse.PollZones(screen.zones(), true, true);
         benchmark::DoNotOptimize(m.mouse.ZoneIndex());
     }
 }

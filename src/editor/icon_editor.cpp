@@ -10,6 +10,22 @@ namespace kelp {
 IconEditor::IconEditor(Context& ctx, Button& previewBox, Button& gridLock)
     : grid(ctx), ctx_(ctx), preview_(previewBox), gridLock_(gridLock) {}
 
+void IconEditor::BeginScreen(int maxY) {
+    Release(undoImage);
+    grid.Done();
+    grid.Init(92, 26, 14, 14, (maxY - 69) / 14, 32);
+    viewOffsetX = 0;
+    viewOffsetY = 0;
+    savedRows = 20;
+    savedColumns = 32;
+}
+
+void IconEditor::ShowStartIcon() {
+    ResizeGrid(20, 32);
+    RebuildPreview();
+    grid.Draw();
+}
+
 bool IconEditor::ResizeGrid(int rowCount, int columnCount) {
     if (!grid.Resize(rowCount, columnCount)) return false;
     const SnapZone cells{grid.gridLeft,
@@ -80,6 +96,10 @@ void IconEditor::ToggleGridLock() {
     } else {
         ctx_.mouse.SetSnapTable(ctx_.mouse.defaultSnapTable());
     }
+}
+
+bool IconEditor::gridLocked() const {
+    return gridLock_.IsDown();
 }
 
 int IconEditor::iconX(int c) const {

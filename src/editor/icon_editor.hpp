@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "editor/edit_grid.hpp"
-#include "platform/system/memory.hpp"
 #include "platform/input/zones.hpp"
+#include "platform/system/memory.hpp"
 
 namespace kelp {
 
@@ -21,6 +21,14 @@ public:
     // previewBox and gridLock are main-screen Buttons 34 and 3.
     IconEditor(Context& ctx, Button& previewBox, Button& gridLock);
 
+    // Sets the editor up for a newly built main screen whose last row is
+    // maxY: the undo image is released, the grid is made again for the
+    // screen's grid area and the view is the whole icon, 32 x 20 to come.
+    void BeginScreen(int maxY);
+    // The start icon of a new screen: a black 32 x 20 icon in its grid,
+    // drawn, with its snapshot.
+    void ShowStartIcon();
+
     // Resizes the grid, rebuilds gridSteps and installs it while Grid Lock
     // is down. Does not redraw. False when the grid refused the size.
     bool ResizeGrid(int rows, int columns);
@@ -35,6 +43,7 @@ public:
     void TakeSnapshot();
     // The Grid Lock command: toggles Button 3 and the snapping to cells.
     void ToggleGridLock();
+    bool gridLocked() const;
 
     // Screen position of the icon's pixel (c, r), counted from 0.
     int iconX(int c) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "shell/main_commands.hpp"
 
 namespace kelp {
 
@@ -15,26 +15,17 @@ enum class LoopEnd { Exit, Close };
 // latched there.
 class MainLoop {
 public:
-    explicit MainLoop(MainScreen& screen) : screen_(screen) {}
+    explicit MainLoop(MainScreen& screen) : screen_(screen), commands_(screen) {}
 
     LoopEnd Run();
 
-    // The icon in the grid needs no saving.
-    bool saved = true;
-
 private:
-    void RunCommand(int command);
-    void DrawInGrid();
-    void PickColor();
-    void SelectTool(int command);
-    void Exit();
-    // The unsaved-work question of leaving; true for "Exit Anyway".
-    bool ExitAnyway();
-    // The window's close button: Exit without the confirming click.
+    // A close request from the window is taken; true when the program is
+    // to end.
     bool LeaveOnCloseRequest();
 
     MainScreen& screen_;
-    bool done_ = false;
+    MainCommands commands_;
 };
 
 }  // namespace kelp

@@ -13,114 +13,113 @@ namespace kelp {
 
 namespace {
 
-constexpr int kPreviewBox = 34;
-constexpr int kSwatch = 35;
+MainButton operator+(MainButton b, int n) {
+    return static_cast<MainButton>(static_cast<int>(b) + n);
+}
 
-std::vector<Button> MakeButtons(Context& ctx) {
-    std::vector<Button> buttons;
-    buttons.reserve(kMainButtonCount + 1);
-    for (int n = 0; n <= kMainButtonCount; ++n)
-        buttons.emplace_back(ctx);
-    return buttons;
+// Every Button of the table from first to last, in number order.
+template <class F>
+void ForEachButton(MainButton first, MainButton last, F f) {
+    for (MainButton b = first; b <= last; b = b + 1)
+        f(b);
 }
 
 }  // namespace
 
-MainScreen::MainScreen(Context& context, Display& display)
-    : ctx(context),
-      buttons(MakeButtons(context)),
-      infoText(context),
-      editor(context, buttons[kPreviewBox], buttons[3]),
-      display_(display) {}
-
-int MainScreen::maxY() const {
-    return ctx.gfx.getmaxy();
-}
+MainScreen::MainScreen(Context& ctx, Display& display)
+    : ctx_(ctx),
+      display_(display),
+      buttons_(ctx),
+      infoText_(ctx),
+      editor_(ctx, buttons_[MainButton::PreviewBox], buttons_[MainButton::GridLock]) {}
 
 void MainScreen::BuildMainScreen(const std::string& request) {
-    MouseDevice& mouse = ctx.mouse;
-    Graphics& g = ctx.gfx;
-    if (!screenName.empty()) mouse.Done();
+    MouseDevice& mouse = ctx_.mouse;
+    Graphics& g = ctx_.gfx;
+    if (!screenName_.empty()) mouse.Done();
     display_.DisplaySetup(request);
     if (!mouse.Present()) FatalError("Mouse required");
     const std::string name = g.getgraphmode() == 2 ? "VGAHI" : "EGAHI";
-    if (name != screenName) {
+    if (name != screenName_) {
         const int maxY = g.getmaxy();
         const int maxX = g.getmaxx();
-        if (!screenName.empty()) {
-            button(27).Done();
-            button(1).Done();
-            button(2).Done();
-            Release(editor.undoImage);
+        Button& infoBox = button(MainButton::InfoBox);
+        Button& leftPanel = button(MainButton::LeftPanel);
+        Button& rightPanel = button(MainButton::RightPanel);
+        if (!screenName_.empty()) {
+            infoBox.Done();
+            leftPanel.Done();
+            rightPanel.Done();
         }
         std::array<HotZone, kMainZones.size()> zoneTable = kMainZones;
         zoneTable[0] = {92, 26, 538, static_cast<std::int16_t>(maxY - 43), 2, 0, 5};
         zoneTable[1] = {
             1, static_cast<std::int16_t>(maxY - 28), 635, static_cast<std::int16_t>(maxY - 3), 2, 1,
             5};
-        zones = MakeZoneList(zoneTable);
+        zones_ = MakeZoneList(zoneTable);
         // The file selector's pattern "*.icn *.pic" is set here once the file
-        // selector exists (it comes with the file name command).
-        editor.grid.Init(92, 26, 14, 14, (maxY - 69) / 14, 32);
-        button(27).Init(190, maxY - 264, 450, maxY - 44, kInfoFirstText);
-        button(27).SetSaveBackground(true);
-        infoText.Init(190, maxY - 144, 450, maxY - 44, kInfoSecondText);
-        button(1).Init(1, 24, 86, maxY - 42, "");
-        button(2).Init(546, 24, 639, maxY - 42, "");
-        button(1).SetFaceColor(6);
-        button(2).SetFaceColor(6);
-        if (screenName.empty()) InitFirstButtons();
-        // A new screen height starts again from a black 32 x 20 icon.
-        editor.viewOffsetX = 0;
-        editor.viewOffsetY = 0;
-        editor.savedRows = 20;
-        editor.savedColumns = 32;
+        // selector is built.
+        editor_.BeginScreen(maxY);
+        infoBox.Init(190, maxY - 264, 450, maxY - 44, kInfoFirstText);
+        infoBox.SetSaveBackground(true);
+        infoText_.Init(190, maxY - 144, 450, maxY - 44, kInfoSecondText);
+        leftPanel.Init(1, 24, 86, maxY - 42, "");
+        rightPanel.Init(546, 24, 639, maxY - 42, "");
+        leftPanel.SetFaceColor(6);
+        rightPanel.SetFaceColor(6);
+        if (screenName_.empty()) InitFirstButtons();
 
         g.setfillstyle(FillStyle::Solid, 1);
         g.bar(0, 0, maxX, 15);
         g.setcolor(14);
         g.outtextxy(7, 4, kMenuBarText);
-        for (int n = 1; n <= 26; ++n)
-            button(n).Show();
-        for (int n = 31; n <= 33; ++n)
-            button(n).Show();
+        ForEachButton(MainButton::LeftPanel, MainButton::Exit,
+                      [&](MainButton b) { button(b).Show(); });
+        ForEachButton(MainButton::LeftColor, MainButton::RightColor,
+                      [&](MainButton b) { button(b).Show(); });
         DrawColourBar();
-        editor.ResizeGrid(20, 32);
-        editor.RebuildPreview();
-        editor.grid.Draw();
+        editor_.ShowStartIcon();
         g.settextjustify(kLeftText, kTopText);
-        screenName = name;
+        screenName_ = name;
     }
     mouse.ShowPointer();
 }
 
+void MainScreen::ReleaseButtonsButInfoBox() {
+    ForEachButton(MainButton::LeftPanel, MainButton::PreviewBox, [&](MainButton b) {
+        if (b != MainButton::InfoBox) button(b).Done();
+    });
+}
+
 void MainScreen::InitFirstButtons() {
-    ctx.selection.SetRecording(false);
-    for (int n = 3; n <= kMainButtonCount; ++n) {
-        if (n == 27 || n == kSwatch) continue;
-        const ButtonSpec& spec = kMainButtons[static_cast<std::size_t>(n)];
-        Button& b = button(n);
+    ctx_.selection.SetRecording(false);
+    // Buttons 1, 2 and the information box follow the screen height and are
+    // made by every build; the swatch is made afresh for each colour.
+    ForEachButton(MainButton::GridLock, MainButton::GridExit, [&](MainButton id) {
+        if (id == MainButton::InfoBox || id == MainButton::Swatch) return;
+        const ButtonSpec& spec = SpecOf(id);
+        Button& b = button(id);
         b.Init(spec.x1, spec.y1, spec.x2, spec.y2, spec.label);
         b.SetFaceColor(spec.faceColor);
         b.SetSaveBackground(spec.savesBackground);
-        if (!spec.icons.empty()) b.icons.InitFromSpec(ctx, std::string(spec.icons), 1);
-    }
-    drawing = DrawingState{};
-    files = IconFileState{};
-    files.nextIconNumber = NextIconNumber(files.iconFileName, files.fileType);
+        if (!spec.icons.empty()) b.icons.InitFromSpec(ctx_, std::string(spec.icons), 1);
+    });
+    drawing_ = DrawingState{};
+    document_ = Document{};
+    document_.nextIconNumber = NextIconNumber(document_.iconFileName, document_.fileType);
     // The pixel tool is selected and Grid Lock is on.
-    for (int n = 3; n <= kMainButtonCount; ++n) {
-        if (kMainButtons[static_cast<std::size_t>(n)].downAtStart) button(n).ToggleDown();
-    }
+    ForEachButton(MainButton::GridLock, MainButton::GridExit, [&](MainButton id) {
+        if (SpecOf(id).downAtStart) button(id).ToggleDown();
+    });
 }
 
 void MainScreen::DrawColourBar() {
-    Graphics& g = ctx.gfx;
+    Graphics& g = ctx_.gfx;
     const int maxY = g.getmaxy();
     g.setcolor(7);
     g.setfillstyle(FillStyle::Solid, 7);
     g.bar(0, maxY - 34, g.getmaxx(), maxY);
-    Button& swatch = button(kSwatch);
+    Button& swatch = button(MainButton::Swatch);
     for (int i = 0; i < 16; ++i) {
         swatch.Done();
         swatch.Init(40 * i + 3, maxY - 31, 40 * i + 39, maxY - 2, "");

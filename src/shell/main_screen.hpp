@@ -1,32 +1,24 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "editor/document.hpp"
+#include "editor/drawing_state.hpp"
 #include "editor/icon_editor.hpp"
-#include "iconlib/file_state.hpp"
 #include "platform/input/zones.hpp"
+#include "shell/info.hpp"
+#include "shell/main_buttons.hpp"
 #include "ui/button.hpp"
-#include "ui/grid_lock.hpp"
 
 namespace kelp {
 
 struct Context;
 class Display;
 
-// The drawing state several commands share.
-struct DrawingState {
-    std::uint8_t tool = 4;  // command number of the selected tool button, 4 to 12
-    std::uint16_t leftColor = 7;
-    std::uint16_t bothColor = 8;
-    std::uint16_t rightColor = 0;
-    std::uint16_t strokeColor = 7;
-};
-
 // The main screen: menu bar, the two panels of Buttons around the edit grid,
 // the preview box and the colour bar, with the command zones of the main
-// loop. Owns its Buttons, the icon editor and the editing state.
+// loop. Owns its Buttons, the icon editor, the drawing state and the
+// document for the whole run.
 class MainScreen {
 public:
     static constexpr const char* kStartRequest = "VGA 1 EGA 1";
@@ -39,25 +31,34 @@ public:
     // call makes everything; a call for another screen height rebuilds what
     // follows the height; a call for the same mode only restarts the mouse.
     void BuildMainScreen(const std::string& request);
+    // Releases Buttons 1 to 34 but the information box, before the program
+    // shows it a last time.
+    void ReleaseButtonsButInfoBox();
 
-    Button& button(int n) { return buttons[static_cast<std::size_t>(n)]; }
-    GridLock gridLock() { return {&button(3), editor.gridSteps}; }
-    int maxY() const;
-
-    Context& ctx;
-    std::string screenName;       // "EGAHI" or "VGAHI" once built
-    std::vector<Button> buttons;  // 0 unused, then Buttons 1 to 41
-    Button infoText;              // the information box's second text
-    WordList zones;               // the 30 command zones
-    IconEditor editor;
-    IconFileState files;
-    DrawingState drawing;
+    Context& context() { return ctx_; }
+    Button& button(MainButton id) { return buttons_[id]; }
+    const Button& button(MainButton id) const { return buttons_[id]; }
+    InfoBox infoBox() { return {buttons_[MainButton::InfoBox], infoText_}; }
+    const WordList& zones() const { return zones_; }
+    IconEditor& editor() { return editor_; }
+    DrawingState& drawing() { return drawing_; }
+    Document& document() { return document_; }
+    // "EGAHI" or "VGAHI" once built, empty before.
+    const std::string& screenName() const { return screenName_; }
 
 private:
     void InitFirstButtons();
     void DrawColourBar();
 
+    Context& ctx_;
     Display& display_;
+    std::string screenName_;
+    MainButtons buttons_;
+    Button infoText_;  // the information box's second text
+    WordList zones_;   // the 30 command zones
+    IconEditor editor_;
+    DrawingState drawing_;
+    Document document_;
 };
 
 }  // namespace kelp

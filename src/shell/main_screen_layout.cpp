@@ -51,6 +51,41 @@ const std::array<ButtonSpec, kMainButtonCount + 1> kMainButtons{{
 }};
 // clang-format on
 
+Command CommandOfZone(int zone) {
+    if (zone < 1 || zone > kCommandCount) return Command::None;
+    return static_cast<Command>(zone);
+}
+
+std::optional<ToolKind> ToolOfCommand(Command command) {
+    for (const ToolRow& row : kToolRows) {
+        if (row.command == command) return row.tool;
+    }
+    return std::nullopt;
+}
+
+MainButton ButtonOfTool(ToolKind tool) {
+    for (const ToolRow& row : kToolRows) {
+        if (row.tool == tool) return row.button;
+    }
+    return MainButton::ToolPixel;
+}
+
+MainButton ButtonOfColour(ColourSlot slot) {
+    switch (slot) {
+        case ColourSlot::Left:
+            return MainButton::LeftColor;
+        case ColourSlot::Right:
+            return MainButton::RightColor;
+        case ColourSlot::Both:
+            break;
+    }
+    return MainButton::BothColor;
+}
+
+const ButtonSpec& SpecOf(MainButton button) {
+    return kMainButtons[static_cast<std::size_t>(button)];
+}
+
 const std::string_view kInfoFirstText =
     "//CE//JHKELP v1.1//JN//N2//C1"
     "A mouse-driven editor for//N1"

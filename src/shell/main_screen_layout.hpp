@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "editor/drawing_state.hpp"
 #include "platform/input/zones.hpp"
 
 namespace kelp {
@@ -11,7 +13,118 @@ namespace kelp {
 // The main screen's fixed tables, for 640 x 350; the parts that follow the
 // screen height are re-made from maxY when the screen is built.
 
-inline constexpr int kMainButtonCount = 41;  // Buttons 1 to 41
+// The main loop's commands, numbered as the zones that start them.
+enum class Command : std::uint8_t {
+    None,  // a press outside every zone
+    DrawInGrid,
+    PickColor,
+    GridLock,
+    ToolPixel,
+    ToolLine,
+    ToolRectangle,
+    ToolFilledRectangle,
+    ToolEllipse,
+    ToolFilledEllipse,
+    ToolFloodFill,
+    ToolCutPaste,
+    ToolMagnify,
+    ShiftLeft,
+    ShiftRight,
+    ShiftUp,
+    ShiftDown,
+    Reserved,
+    Save,
+    Load,
+    GridSize,
+    FileType,
+    FileName,
+    IconNumber,
+    Undo,
+    Clear,
+    Exit,
+    Info,
+    Help,
+    VideoMode,
+    Palette,
+};
+inline constexpr int kCommandCount = 30;
+
+// The command of a zone index of the main zone list; None for 0 and for
+// anything outside the list.
+Command CommandOfZone(int zone);
+
+// The main screen's Buttons, by their number.
+enum class MainButton : std::uint8_t {
+    LeftPanel = 1,
+    RightPanel,
+    GridLock,
+    ToolPixel,
+    ToolLine,
+    ToolRectangle,
+    ToolFilledRectangle,
+    ToolEllipse,
+    ToolFilledEllipse,
+    ToolFloodFill,
+    ToolCutPaste,
+    ToolMagnify,
+    ShiftLeft,
+    ShiftRight,
+    ShiftUp,
+    ShiftDown,
+    Reserved,
+    Save,
+    Load,
+    GridSize,
+    FileType,
+    FileName,
+    IconNumber,
+    Undo,
+    Clear,
+    Exit,
+    InfoBox,
+    HelpBox,
+    VideoModeMenu,
+    SpareMenu,  // set up, never shown
+    LeftColor,
+    BothColor,
+    RightColor,
+    PreviewBox,
+    Swatch,
+    FileNameField,
+    GridOptions,
+    GridWidth,
+    GridHeight,
+    GridBorder,
+    GridExit,
+};
+inline constexpr int kMainButtonCount = 41;
+
+// The tool buttons: the command of each, the tool it selects, its Button.
+struct ToolRow {
+    Command command;
+    ToolKind tool;
+    MainButton button;
+};
+// clang-format off
+inline constexpr std::array<ToolRow, 9> kToolRows{{
+    {Command::ToolPixel,           ToolKind::Pixel,           MainButton::ToolPixel},
+    {Command::ToolLine,            ToolKind::Line,            MainButton::ToolLine},
+    {Command::ToolRectangle,       ToolKind::Rectangle,       MainButton::ToolRectangle},
+    {Command::ToolFilledRectangle, ToolKind::FilledRectangle, MainButton::ToolFilledRectangle},
+    {Command::ToolEllipse,         ToolKind::Ellipse,         MainButton::ToolEllipse},
+    {Command::ToolFilledEllipse,   ToolKind::FilledEllipse,   MainButton::ToolFilledEllipse},
+    {Command::ToolFloodFill,       ToolKind::FloodFill,       MainButton::ToolFloodFill},
+    {Command::ToolCutPaste,        ToolKind::CutPaste,        MainButton::ToolCutPaste},
+    {Command::ToolMagnify,         ToolKind::Magnify,         MainButton::ToolMagnify},
+}};
+// clang-format on
+
+// The tool a command selects, if it is a tool button's.
+std::optional<ToolKind> ToolOfCommand(Command command);
+MainButton ButtonOfTool(ToolKind tool);
+
+// The Buttons that show the three drawing colours.
+MainButton ButtonOfColour(ColourSlot slot);
 inline constexpr std::string_view kMenuBarText =
     "Info       Help       Video-Mode       Palette                       KELP v1.1";
 
@@ -62,6 +175,7 @@ struct ButtonSpec {
 
 // Buttons 1 to 41, index 0 unused.
 extern const std::array<ButtonSpec, kMainButtonCount + 1> kMainButtons;
+const ButtonSpec& SpecOf(MainButton button);
 
 // The information box: Button 27 from (190, maxY - 264) to (450, maxY - 44)
 // with the first text as its label; the information text from

@@ -3,32 +3,18 @@
 #include <filesystem>
 #include <system_error>
 
-#include "iconlib/context.hpp"
-#include "iconlib/image_cache.hpp"
-#include "iconlib/selection_table.hpp"
-#include "platform/graphics/display_setup.hpp"
-#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
 #include "platform/system/program_exit.hpp"
 #include "shell/exit_sequence.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/shared_objects.hpp"
 
 namespace kelp {
 
 int RunProgram(Platform& platform) {
-    // Start-up, in order: the mouse device (reset before any graphics), the
-    // display set-up, the icon library, then the shell's own state.
-    MouseDevice mouse(platform);
-    mouse.Init();
-    Display display(platform, mouse);
-    ImageCache cache(platform.memory);
-    SelectionTable selection(platform.memory);
-    selection.Init();
-    Context ctx{platform, platform.graphics, mouse, platform.keyboard, platform.memory,
-                cache,    selection};
-    // The file selector and the palette table start here once they exist
-    // (they come with the file name command and the palette editor).
+    SharedObjects shared(platform);
+    shared.StartUp();
 
     std::error_code ec;
     const std::filesystem::path startDirectory = std::filesystem::current_path(ec);
@@ -36,15 +22,16 @@ int RunProgram(Platform& platform) {
     int exitCode = 0;
     std::string message;
     try {
-        MainScreen screen(ctx, display);
+        MainScreen screen(shared.ctx, shared.display);
         screen.BuildMainScreen(MainScreen::kStartRequest);
         MainLoop loop(screen);
         const LoopEnd end = loop.Run();
-        RunExitSequence(screen, display, end == LoopEnd::Exit);
+        screen.ReleaseButtonsButInfoBox();
+        RunExitSequence(shared.ctx, shared.display, screen.infoBox(), end == LoopEnd::Exit);
     } catch (const ProgramExit& e) {
         // Fatal errors: the mouse and the display are shut, then the message
         // goes to the text screen.
-        mouse.Done();
+        shared.mouse.Done();
         platform.graphics.closegraph();
         platform.graphics.restorecrtmode();
         exitCode = e.exitCode();

@@ -90,13 +90,10 @@ int MessageBox(Context& ctx, std::string_view messageIn, std::string_view leftIn
     return result;
 }
 
-int AskUser(Context& ctx, const GridLock& gridLock, std::string_view message, std::string_view left,
-            std::string_view centre, std::string_view right) {
-    const bool locked = gridLock.button != nullptr && gridLock.button->IsDown();
-    if (locked) ctx.mouse.SetSnapTable(ctx.mouse.defaultSnapTable());
-    const int result = MessageBox(ctx, message, left, centre, right);
-    if (locked && gridLock.button->IsDown()) ctx.mouse.SetSnapTable(gridLock.gridSteps);
-    return result;
+int AskUser(Context& ctx, std::string_view message, std::string_view left, std::string_view centre,
+            std::string_view right) {
+    const MouseDevice::SnapSuspension freely = ctx.mouse.SuspendSnapping();
+    return MessageBox(ctx, message, left, centre, right);
 }
 
 }  // namespace kelp

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "ui/grid_lock.hpp"
-
 namespace kelp {
 
 struct Context;
@@ -18,10 +16,10 @@ struct Context;
 int MessageBox(Context& ctx, std::string_view message, std::string_view left,
                std::string_view centre, std::string_view right);
 
-// MessageBox with the Grid Lock snapping taken out while the box is up, so
-// the pointer moves freely over it, and put back afterwards if Grid Lock is
-// still down.
-int AskUser(Context& ctx, const GridLock& gridLock, std::string_view message, std::string_view left,
-            std::string_view centre, std::string_view right);
+// MessageBox as the program asks its questions: snapping (Grid Lock's) is
+// off while the box is up, so the pointer moves freely over it, and back
+// afterwards.
+int AskUser(Context& ctx, std::string_view message, std::string_view left, std::string_view centre,
+            std::string_view right);
 
 }  // namespace kelp

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "support/picture.hpp"
 #include "support/session.hpp"
 
@@ -9,6 +12,7 @@ namespace kelp {
 namespace {
 
 struct GridCase {
+    const char* name;
     int mode;
     int rows;
     int columns;
@@ -16,6 +20,23 @@ struct GridCase {
     int gridLeft;
     int gridTop;
 };
+
+// Readable values in test names and failure messages.
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.name << " (mode " << c.mode << ", " << c.rows << " x " << c.columns << " cells of "
+        << c.cell << " at " << c.gridLeft << ", " << c.gridTop << ")";
+}
+
+// Mode 1 is 640 x 350, mode 2 is 640 x 480.
+// clang-format off
+const GridCase kGridCases[] = {
+    {"Screen350Grid20x32", 1, 20, 32, 13, 108, 36},
+    {"Screen350Grid64x64", 1, 64, 64, 4, 188, 38},
+    {"Screen350Grid1x1", 1, 1, 1, 275, 178, 28},
+    {"Screen480Grid64x64", 2, 64, 64, 6, 124, 37},
+    {"Screen480Grid20x32", 2, 20, 32, 13, 108, 99},
+};
+// clang-format on
 
 class EditGridGeometry : public ::testing::TestWithParam<GridCase> {};
 
@@ -34,12 +55,8 @@ TEST_P(EditGridGeometry, CellSizeAndPlace) {
     EXPECT_EQ(grid.gridTop, c.gridTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EditGridGeometry,
-                         ::testing::Values(GridCase{1, 20, 32, 13, 108, 36},
-                                           GridCase{1, 64, 64, 4, 188, 38},
-                                           GridCase{1, 1, 1, 275, 178, 28},
-                                           GridCase{2, 64, 64, 6, 124, 37},
-                                           GridCase{2, 20, 32, 13, 108, 99}));
+INSTANTIATE_TEST_SUITE_P(Sizes, EditGridGeometry, ::testing::ValuesIn(kGridCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The start-up grid on 640 x 350: 20 x 32 cells of 13 pixels at (108, 36).
 class EditGridTest : public ::testing::Test {

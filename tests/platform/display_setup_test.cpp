@@ -31,7 +31,7 @@ struct DisplayFixture : ::testing::Test {
     }
 
     Session s;
-    Display display{s.platform, s.mouse};
+    Display& display = s.display;
 };
 
 TEST_F(DisplayFixture, FirstRequestOpensGraphicsAndStartsTheMouse) {

@@ -1,6 +1,7 @@
 // Lines, rectangles, bars, ellipses, flood fill, pixels and the viewport.
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "platform/graphics/graphics.hpp"
@@ -19,6 +20,28 @@ struct XorShape {
     int thickness;
     std::function<void(Graphics&)> draw;
 };
+
+const char* StyleName(LineStyle style) {
+    switch (style) {
+        case LineStyle::Solid:
+            return "solid";
+        case LineStyle::Dotted:
+            return "dotted";
+        case LineStyle::Center:
+            return "center";
+        case LineStyle::Dashed:
+            return "dashed";
+        case LineStyle::User:
+            return "user";
+    }
+    return "unknown";
+}
+
+// Readable values in test names and failure messages; the drawing itself is
+// not printed.
+void PrintTo(const XorShape& shape, std::ostream* os) {
+    *os << shape.name << " (" << StyleName(shape.style) << ", thickness " << shape.thickness << ")";
+}
 
 const XorShape kXorShapes[] = {
     {"Point", LineStyle::Solid, 1, [](Graphics& g) { g.line(20, 20, 20, 20); }},
@@ -337,24 +360,24 @@ struct ClipCase {
     std::function<void(Graphics&)> draw;
 };
 
+// Readable values in test names and failure messages; the drawing itself is
+// not printed.
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// clang-format off
 const ClipCase kClipCases[] = {
     {"Line", [](Graphics& g) { g.line(-20, 3, 40, 5); }},
-    {"ThickLine",
-     [](Graphics& g) {
-         g.setlinestyle(LineStyle::Solid, 0, kThickWidth);
-         g.line(4, -20, 5, 40);
-     }},
+    {"ThickLine", [](Graphics& g) { g.setlinestyle(LineStyle::Solid, 0, kThickWidth); g.line(4, -20, 5, 40); }},
     {"Rectangle", [](Graphics& g) { g.rectangle(-3, -3, 12, 12); }},
     {"Bar", [](Graphics& g) { g.bar(-30, -30, 50, 50); }},
     {"Ellipse", [](Graphics& g) { g.ellipse(4, 4, 0, 360, 8, 6); }},
     {"Putpixel", [](Graphics& g) { g.putpixel(10, 0, 15); }},
-    {"Text",
-     [](Graphics& g) {
-         g.settextstyle(0, 0, 3);
-         g.outtextxy(-5, -5, "\xDB\xDB\xDB");
-     }},
+    {"Text", [](Graphics& g) { g.settextstyle(0, 0, 3); g.outtextxy(-5, -5, "\xDB\xDB\xDB"); }},
     {"Floodfill", [](Graphics& g) { g.floodfill(2, 2, 4); }},
 };
+// clang-format on
 
 class ClipTest : public GraphicsTest, public ::testing::WithParamInterface<ClipCase> {};
 

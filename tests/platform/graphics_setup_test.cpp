@@ -1,4 +1,5 @@
 // Opening, closing and switching graphics modes, and the defaults they set.
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -18,6 +19,15 @@ struct OpenCase {
     int maxY;     // when opened
     int maxMode;  // when opened
 };
+
+// Readable values in test names and failure messages.
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name << " (driver " << c.driver << ", mode " << c.mode
+        << (c.registered ? ", registered" : ", not registered")
+        << (c.displayAvailable ? ", display" : ", no display") << ", result " << c.result;
+    if (c.result == grOk) *os << ", maxy " << c.maxY << ", maxmode " << c.maxMode;
+    *os << ")";
+}
 
 const OpenCase kOpenCases[] = {
     {"VgaMode1", kVga, 1, true, true, grOk, 349, 2},

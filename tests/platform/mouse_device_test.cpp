@@ -7,8 +7,8 @@
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/pointer_shapes.hpp"
-#include "platform/system/program_exit.hpp"
 #include "platform/input/zones.hpp"
+#include "platform/system/program_exit.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
 
@@ -150,6 +150,35 @@ TEST_F(MouseFixture, GridSnapTableMovesPointsToCellCentres) {
     mouse.SetSnapTable(mouse.defaultSnapTable());
     mouse.MoveTo(105, 39);
     EXPECT_EQ(mouse.X(), 105);
+}
+
+// A suspension lets the pointer move freely; its end puts back the table it
+// found, also through nested suspensions, and without taking memory.
+TEST_F(MouseFixture, SnapSuspensionFreesThePointerAndPutsTheTableBack) {
+    const WordList grid = GridSteps();
+    mouse.SetSnapTable(grid);
+    {
+        const MouseDevice::SnapSuspension outer = mouse.SuspendSnapping();
+        EXPECT_EQ(mouse.Snap(105, 39).first, 105);
+        {
+            const MouseDevice::SnapSuspension inner = mouse.SuspendSnapping();
+            EXPECT_EQ(mouse.Snap(105, 39).first, 105);
+        }
+        EXPECT_EQ(mouse.Snap(105, 39).first, 105) << "the inner end puts back no snapping";
+        s.platform.memory.setLimits(s.platform.memory.inUse(), 0);
+    }
+    EXPECT_EQ(mouse.Snap(105, 39).first, 99) << "the grid's table is back, with no memory left";
+}
+
+// A device started afresh while snapping is suspended keeps its own table.
+TEST_F(MouseFixture, SnapSuspensionLeavesADeviceStartedAfreshAlone) {
+    const WordList grid = GridSteps();
+    mouse.SetSnapTable(grid);
+    {
+        const MouseDevice::SnapSuspension freely = mouse.SuspendSnapping();
+        mouse.Init();
+    }
+    EXPECT_EQ(mouse.Snap(105, 39).first, 105);
 }
 
 TEST_F(MouseFixture, FirstContainingSnapRecordWinsAndUnitStepsDoNotSnap) {

@@ -2,27 +2,18 @@
 
 #include <sstream>
 
-#include "iconlib/context.hpp"
-#include "iconlib/image_cache.hpp"
-#include "iconlib/selection_table.hpp"
 #include "platform/backend/headless_backend.hpp"
-#include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
+#include "shell/shared_objects.hpp"
 
 namespace kelp::test {
 
 // A fresh headless machine with the program's shared objects, for tests that
-// drive the real code: Platform, MouseDevice, image cache, selection table
-// and the Context over them. The text screen is captured in `text`.
+// drive the real code. The text screen is captured in `text`; the mouse
+// device is not started (tests that need it call mouse.Init()).
 struct Session {
     explicit Session(Script script = {}, HeadlessBackend::Options options = {})
-        : backend(std::move(script), options),
-          platform(backend, text),
-          mouse(platform),
-          cache(platform.memory),
-          selection(platform.memory),
-          ctx{platform, platform.graphics, mouse, platform.keyboard, platform.memory,
-              cache,    selection} {}
+        : backend(std::move(script), options), platform(backend, text), objects(platform) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -36,10 +27,12 @@ struct Session {
     std::ostringstream text;
     HeadlessBackend backend;
     Platform platform;
-    MouseDevice mouse;
-    ImageCache cache;
-    SelectionTable selection;
-    Context ctx;
+    SharedObjects objects;
+    MouseDevice& mouse = objects.mouse;
+    Display& display = objects.display;
+    ImageCache& cache = objects.cache;
+    SelectionTable& selection = objects.selection;
+    Context& ctx = objects.ctx;
     Graphics& gfx() { return platform.graphics; }
 };
 

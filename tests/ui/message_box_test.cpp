@@ -152,25 +152,23 @@ TEST(MessageBox, WithoutMemoryForTheBackgroundClearsTheBoxAtTheEnd) {
     EXPECT_EQ(gfx.pixel(269, 147), (269 + 3 * 147) % 16);
 }
 
-// With Grid Lock down the pointer moves freely over the box; the grid's
-// snapping is back afterwards if Grid Lock is still down.
-TEST(AskUser, TakesGridLockSnappingOutOfTheBox) {
+// With Grid Lock's snapping installed the pointer moves freely over the
+// box, and snaps again afterwards; without it nothing changes.
+TEST(AskUser, TakesSnappingOutOfTheBox) {
     struct Case {
         const char* what;
-        bool haveButton;
-        bool lockDown;
-        bool releasedDuringBox;
+        bool snapping;
         std::string message;
         int xDuring;  // where the pointer at x 293 is reported over the box
         int xAfter;   // where x 293 snaps to afterwards
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {"lock down", true, true, false, "//C1Resize?", 293, 295},
-        {"lock down, bar", true, true, false, "", 293, 295},
-        {"lock up", true, false, false, "//C1Resize?", 295, 295},
-        {"no lock button", false, false, false, "//C1Resize?", 295, 295},
-        {"lock released during the box", true, true, true, "//C1Resize?", 293, 293},
+        {"snapping, box", true, "//C1Resize?", 293, 295},
+        {"snapping, bar", true, "", 293, 295},
+        {"no snapping", false, "//C1Resize?", 293, 293},
     };
+    // clang-format on
     // The grid: cells of 14 from (92, 26), snapping to their centres.
     const std::array<SnapZone, 1> grid{SnapZone{92, 26, 639, 349, 7, 7, 14, 14}};
     const WordList gridSteps = MakeSnapTable(grid);
@@ -178,21 +176,14 @@ TEST(AskUser, TakesGridLockSnappingOutOfTheBox) {
         SCOPED_TRACE(c.what);
         Screen screen;
         MouseDevice& mouse = screen.s.mouse;
-        Button lock(screen.s.ctx);
-        lock.Init(10, 10, 40, 30, "");
-        lock.down = c.lockDown;
-        mouse.SetSnapTable(gridSteps);
+        if (c.snapping) mouse.SetSnapTable(gridSteps);
         const bool centre = c.message.empty();
         const int y = centre ? 285 : 185;
         screen.script()
             .move(293, y)
-            .checkpoint([&] {
-                EXPECT_EQ(mouse.X(), c.xDuring);
-                if (c.releasedDuringBox) lock.down = false;
-            })
+            .checkpoint([&] { EXPECT_EQ(mouse.X(), c.xDuring); })
             .click(293, y);
-        const GridLock gridLock{c.haveButton ? &lock : nullptr, gridSteps};
-        const int result = AskUser(screen.s.ctx, gridLock, c.message, centre ? "" : "Yes",
+        const int result = AskUser(screen.s.ctx, c.message, centre ? "" : "Yes",
                                    centre ? "Continue" : "", centre ? "" : "No");
         EXPECT_EQ(result, 1);
         EXPECT_EQ(mouse.Snap(293, y).first, c.xAfter);

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "platform/graphics/graphics.hpp"
-#include "platform/platform.hpp"
 #include "platform/input/pointer_shapes.hpp"
+#include "platform/platform.hpp"
 
 namespace kelp {
 
@@ -61,6 +61,7 @@ std::int16_t WordOf(std::span<const std::uint8_t> bytes, std::size_t i) {
 MouseDevice::MouseDevice(Platform& platform) : platform_(platform) {}
 
 void MouseDevice::Init() {
+    ++starts_;
     MouseDriver& driver = platform_.mouseDriver;
     present_ = driver.reset();
     if (present_) driver.setRate(kReportRate);
@@ -91,6 +92,7 @@ void MouseDevice::Init() {
 }
 
 void MouseDevice::Done() {
+    ++starts_;
     HidePointer();
     for (PointerShape& s : shapes_) {
         Release(s.background);
@@ -274,6 +276,24 @@ void MouseDevice::SetSnapTable(std::span<const std::int16_t> table) {
         bytes[2 * i] = static_cast<std::uint8_t>(word & 0xFF);
         bytes[2 * i + 1] = static_cast<std::uint8_t>(word >> 8);
     }
+}
+
+// The installed copy is moved aside, not copied, so that putting it back
+// needs no memory and cannot fail.
+MouseDevice::SnapSuspension::SnapSuspension(MouseDevice& mouse)
+    : mouse_(mouse),
+      table_(std::move(mouse.snapTable_)),
+      tableSize_(mouse.snapTableSize_),
+      start_(mouse.starts_) {
+    mouse.snapTableSize_ = 0;
+    mouse.SetSnapTable(mouse.defaultSnapTable_);
+}
+
+MouseDevice::SnapSuspension::~SnapSuspension() {
+    if (mouse_.starts_ != start_ || !mouse_.present_) return;
+    Release(mouse_.snapTable_);
+    mouse_.snapTable_ = std::move(table_);
+    mouse_.snapTableSize_ = tableSize_;
 }
 
 std::pair<std::int16_t, std::int16_t> MouseDevice::Snap(int px, int py) const {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/memory.hpp"
 #include "platform/input/zones.hpp"
+#include "platform/system/memory.hpp"
 
 namespace kelp {
 
@@ -32,6 +32,26 @@ struct PointerShape {
 // FlushKeyboard does nothing.
 class MouseDevice {
 public:
+    // Keeps snapping off while it lives and puts back the snap table that
+    // was installed when it was made, unless the device was started or
+    // finished in between. Screens over which the pointer must move freely
+    // (message boxes, dialogs, the palette screen) hold one while they run.
+    class SnapSuspension {
+    public:
+        SnapSuspension(const SnapSuspension&) = delete;
+        SnapSuspension& operator=(const SnapSuspension&) = delete;
+        ~SnapSuspension();
+
+    private:
+        friend class MouseDevice;
+        explicit SnapSuspension(MouseDevice& mouse);
+
+        MouseDevice& mouse_;
+        Block table_;
+        unsigned tableSize_ = 0;
+        unsigned start_ = 0;
+    };
+
     explicit MouseDevice(Platform& platform);
     MouseDevice(const MouseDevice&) = delete;
     MouseDevice& operator=(const MouseDevice&) = delete;
@@ -75,6 +95,7 @@ public:
     // Installs a copy of a snap table (SnapZone records ended by a -1 word).
     void SetSnapTable(std::span<const std::int16_t> table);
     std::span<const std::int16_t> defaultSnapTable() const { return defaultSnapTable_; }
+    [[nodiscard]] SnapSuspension SuspendSnapping() { return SnapSuspension(*this); }
 
     bool PressedSince(int button);  // 0 left, 1 right, 2 middle
     bool ReleasedSince(int button);
@@ -110,6 +131,7 @@ private:
     // The device's own snap table without any record: no snapping.
     WordList defaultSnapTable_{-1, -1};
     std::int16_t zone_ = 0;
+    unsigned starts_ = 0;  // counts Init and Done, for SnapSuspension
 
     int currentShape_ = 1;
     unsigned backgroundSize_ = 0;

@@ -1,0 +1,139 @@
+#include "shell/main_commands.hpp"
+
+#include <array>
+
+#include "iconlib/context.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "shell/info.hpp"
+#include "shell/main_screen.hpp"
+#include "ui/message_box.hpp"
+
+namespace kelp {
+
+MainCommands::MainCommands(MainScreen& screen)
+    : screen_(screen), tools_(screen.context(), screen.editor()) {}
+
+void MainCommands::Run(Command command) {
+    struct Row {
+        Command command;
+        void (MainCommands::*run)(Command);
+    };
+    // clang-format off
+    static constexpr std::array<Row, kCommandCount + 1> kTable{{
+        {Command::None,                &MainCommands::Nothing},  // a press outside every zone
+        {Command::DrawInGrid,          &MainCommands::DrawInGrid},
+        {Command::PickColor,           &MainCommands::PickColor},
+        {Command::GridLock,            &MainCommands::ToggleGridLock},
+        {Command::ToolPixel,           &MainCommands::SelectTool},
+        {Command::ToolLine,            &MainCommands::SelectTool},
+        {Command::ToolRectangle,       &MainCommands::SelectTool},
+        {Command::ToolFilledRectangle, &MainCommands::SelectTool},
+        {Command::ToolEllipse,         &MainCommands::SelectTool},
+        {Command::ToolFilledEllipse,   &MainCommands::SelectTool},
+        {Command::ToolFloodFill,       &MainCommands::SelectTool},
+        {Command::ToolCutPaste,        &MainCommands::SelectTool},
+        {Command::ToolMagnify,         &MainCommands::SelectTool},
+        {Command::ShiftLeft,           &MainCommands::NotBuiltYet},
+        {Command::ShiftRight,          &MainCommands::NotBuiltYet},
+        {Command::ShiftUp,             &MainCommands::NotBuiltYet},
+        {Command::ShiftDown,           &MainCommands::NotBuiltYet},
+        {Command::Reserved,            &MainCommands::Nothing},  // the button has no command
+        {Command::Save,                &MainCommands::NotBuiltYet},
+        {Command::Load,                &MainCommands::NotBuiltYet},
+        {Command::GridSize,            &MainCommands::NotBuiltYet},
+        {Command::FileType,            &MainCommands::NotBuiltYet},
+        {Command::FileName,            &MainCommands::NotBuiltYet},
+        {Command::IconNumber,          &MainCommands::NotBuiltYet},
+        {Command::Undo,                &MainCommands::NotBuiltYet},
+        {Command::Clear,               &MainCommands::NotBuiltYet},
+        {Command::Exit,                &MainCommands::Exit},
+        {Command::Info,                &MainCommands::Info},
+        {Command::Help,                &MainCommands::NotBuiltYet},
+        {Command::VideoMode,           &MainCommands::NotBuiltYet},
+        {Command::Palette,             &MainCommands::NotBuiltYet},
+    }};
+    // clang-format on
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < kTable.size(); ++i) {
+                if (static_cast<std::size_t>(kTable[i].command) != i) return false;
+            }
+            return true;
+        }(),
+        "one row per command, in command order");
+
+    (this->*kTable[static_cast<std::size_t>(command)].run)(command);
+}
+
+bool MainCommands::ContinuesWhileHeld(Command command) {
+    if (command != Command::DrawInGrid) return false;
+    const Tool* tool = tools_.Find(screen_.drawing().tool);
+    return tool != nullptr && tool->drive() == ToolDrive::EveryPass;
+}
+
+void MainCommands::DrawInGrid(Command) {
+    MouseDevice& mouse = screen_.context().mouse;
+    DrawingState& drawing = screen_.drawing();
+    Tool* tool = tools_.Find(drawing.tool);
+    if (tool == nullptr) return;  // a tool not built yet changes nothing
+    screen_.document().saved = false;
+    TakeStrokeColor(drawing, mouse.Buttons());
+    RunTool(*tool, mouse, drawing.strokeColor);
+}
+
+void MainCommands::PickColor(Command) {
+    MouseDevice& mouse = screen_.context().mouse;
+    const auto slot = SlotOfButtons(mouse.Buttons());
+    if (!slot) return;
+    const std::uint16_t colour = static_cast<std::uint16_t>((mouse.X() - 1) / 40);
+    screen_.drawing().colour(*slot) = colour;
+    Button& b = screen_.button(ButtonOfColour(*slot));
+    b.SetFaceColor(static_cast<std::uint8_t>(colour));
+    b.Show();
+}
+
+void MainCommands::ToggleGridLock(Command) {
+    screen_.editor().ToggleGridLock();
+}
+
+void MainCommands::SelectTool(Command command) {
+    DrawingState& drawing = screen_.drawing();
+    const ToolKind chosen = *ToolOfCommand(command);
+    if (chosen == drawing.tool && chosen != ToolKind::Magnify) return;
+    screen_.editor().TakeSnapshot();
+    screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
+    Button& magnify = screen_.button(MainButton::ToolMagnify);
+    if (chosen == ToolKind::Magnify && magnify.IsDown()) {
+        // The view is magnified: back to the whole icon (the way back of the
+        // magnify tool itself is not built yet).
+        magnify.ToggleDown();
+        drawing.tool = ToolKind::Pixel;
+    } else {
+        drawing.tool = chosen;
+    }
+    screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
+    if (drawing.tool == ToolKind::Pixel) screen_.context().mouse.DiscardPresses();
+}
+
+bool MainCommands::ExitAnyway() {
+    return AskUser(screen_.context(), "//C4Current Icon has not been saved", "Exit Anyway", "",
+                   "Return to Program") == 1;
+}
+
+void MainCommands::Exit(Command) {
+    if (screen_.document().saved) {
+        if (screen_.button(MainButton::Exit).Press()) done_ = true;
+    } else if (ExitAnyway()) {
+        done_ = true;
+    }
+}
+
+bool MainCommands::LeaveOnCloseRequest() {
+    return screen_.document().saved || ExitAnyway();
+}
+
+void MainCommands::Info(Command) {
+    ShowInfo(screen_.context(), screen_.infoBox());
+}
+
+}  // namespace kelp

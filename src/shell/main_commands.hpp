@@ -1,0 +1,48 @@
+#pragma once
+
+#include "editor/toolbox.hpp"
+#include "shell/main_screen_layout.hpp"
+
+namespace kelp {
+
+class MainScreen;
+
+// The main screen's 30 commands. Each takes from the screen only what it
+// uses and hands the editor's, the file commands' and the toolkit's
+// operations only their own objects.
+class MainCommands {
+public:
+    explicit MainCommands(MainScreen& screen);
+
+    // Runs the command to completion (modal screens poll for themselves).
+    void Run(Command command);
+    // The command keeps working on later passes of the main loop while the
+    // button is held (a press in the grid with the pixel tool), so the loop
+    // must not wait for the release.
+    bool ContinuesWhileHeld(Command command);
+    // The Exit command was confirmed.
+    bool done() const { return done_; }
+    // The window's close button: Exit without the confirming click; true
+    // when the program is to end.
+    bool LeaveOnCloseRequest();
+
+private:
+    // The handlers, one per row of the command table; each is given the
+    // command it runs for.
+    void Nothing(Command) {}
+    void NotBuiltYet(Command) {}
+    void DrawInGrid(Command);
+    void PickColor(Command);
+    void ToggleGridLock(Command);
+    void SelectTool(Command command);
+    void Exit(Command);
+    void Info(Command);
+    // The unsaved-work question of leaving; true for "Exit Anyway".
+    bool ExitAnyway();
+
+    MainScreen& screen_;
+    Toolbox tools_;
+    bool done_ = false;
+};
+
+}  // namespace kelp
