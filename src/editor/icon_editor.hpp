@@ -18,7 +18,8 @@ class Button;
 // operations every editing command builds on.
 class IconEditor {
 public:
-    // previewBox and gridLock are main-screen Buttons 34 and 3.
+    // previewBox and gridLock are the main screen's preview box and Grid Lock
+    // Buttons; they outlive the editor and stay where they are.
     IconEditor(Context& ctx, Button& previewBox, Button& gridLock);
 
     // Sets the editor up for a newly built main screen whose last row is

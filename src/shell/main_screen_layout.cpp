@@ -51,6 +51,18 @@ const std::array<ButtonSpec, kMainButtonCount + 1> kMainButtons{{
 }};
 // clang-format on
 
+// A tool's number is the command number of its button, and its Button has
+// that number too.
+static_assert(
+    [] {
+        for (const ToolRow& row : kToolRows) {
+            const int n = static_cast<int>(row.command);
+            if (static_cast<int>(row.tool) != n || static_cast<int>(row.button) != n) return false;
+        }
+        return true;
+    }(),
+    "tool rows number tool, command and Button alike");
+
 Command CommandOfZone(int zone) {
     if (zone < 1 || zone > kCommandCount) return Command::None;
     return static_cast<Command>(zone);

@@ -32,6 +32,7 @@ TEST(DrawCaption, ControlCodesPlaceTheText) {
     // Only a view of the text is passed, so that a read past its end would
     // pick up the 'Z' behind it.
     const std::string behindCode11 = "A\x0BZ";
+    // clang-format off
     const struct {
         const char* what;
         std::string_view text;
@@ -40,195 +41,27 @@ TEST(DrawCaption, ControlCodesPlaceTheText) {
         CaptionBox box;
         int endX, endY;
     } cases[] = {
-        {"line down",
-         "A\x0E"
-         "B",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 108, "B", kInk); },
-         {100, 100, 116, 116},
-         108,
-         108},
-        {"two lines down with a gap",
-         "A\x0E"
-         "B",
-         2,
-         1,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 118, "B", kInk); },
-         {100, 100, 116, 126},
-         108,
-         118},
-        {"line up",
-         "A\x01"
-         "B",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 92, "B", kInk); },
-         {100, 92, 116, 108},
-         108,
-         92},
-        {"half line down",
-         "A\x18"
-         "B",
-         1,
-         2,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 105, "B", kInk); },
-         {100, 100, 116, 113},
-         108,
-         105},
+        {"line down", "A\x0E" "B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 108, "B", kInk); }, {100, 100, 116, 116}, 108, 108},
+        {"two lines down with a gap", "A\x0E" "B", 2, 1, 100, [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 118, "B", kInk); }, {100, 100, 116, 126}, 108, 118},
+        {"line up", "A\x01" "B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 92, "B", kInk); }, {100, 92, 116, 108}, 108, 92},
+        {"half line down", "A\x18" "B", 1, 2, 100, [](Canvas& c) { c.text(100, 100, "A", kInk).text(100, 105, "B", kInk); }, {100, 100, 116, 113}, 108, 105},
         {"only spaces", "   ", 1, 0, 100, [](Canvas&) {}, {32767, 32767, 8, 8}, 124, 100},
-        {"leading spaces only move the pen",
-         "  A",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(116, 100, "A", kInk); },
-         {116, 100, 132, 108},
-         124,
-         100},
-        {"a space inside a run",
-         "A B",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A B", kInk); },
-         {100, 100, 132, 108},
-         124,
-         100},
-        {"plain",
-         "AB",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "AB", kInk); },
-         {100, 100, 124, 108},
-         116,
-         100},
-        {"bold is one pixel wider",
-         "\x02"
-         "AB",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "AB", kInk).text(101, 100, "AB", kInk); },
-         {100, 100, 125, 108},
-         117,
-         100},
-        {"codes 9, 10 and 13 do not end a run",
-         "\x02"
-         "A\x09\x0A\x0D"
-         "B",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "AB", kInk).text(101, 100, "AB", kInk); },
-         {100, 100, 125, 108},
-         117,
-         100},
-        {"other codes end a run",
-         "\x02"
-         "A\x04"
-         "B",
-         1,
-         0,
-         100,
-         [](Canvas& c) {
-             c.text(100, 100, "A", kInk).text(101, 100, "A", kInk);
-             c.text(109, 100, "B", kInk).text(110, 100, "B", kInk);
-         },
-         {100, 100, 126, 108},
-         118,
-         100},
-        {"highlight on and off",
-         "\x03"
-         "A\x03"
-         "B",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kHighlight).text(108, 100, "B", kInk); },
-         {100, 100, 124, 108},
-         116,
-         100},
-        {"one highlighted character, not in the box",
-         "\x0B"
-         "AB",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kHighlight).text(108, 100, "B", kInk); },
-         {108, 100, 124, 108},
-         116,
-         100},
-        {"code 11 as the last character",
-         std::string_view(behindCode11).substr(0, 2),
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kInk); },
-         {100, 100, 116, 108},
-         108,
-         100},
-        {"half space",
-         "A\x08"
-         "B",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kInk).text(112, 100, "B", kInk); },
-         {100, 100, 128, 108},
-         120,
-         100},
-        {"tab",
-         "A\x14"
-         "B",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "A", kInk).text(148, 100, "B", kInk); },
-         {100, 100, 164, 108},
-         156,
-         100},
-        {"underline",
-         "\x15"
-         "AB\x15",
-         1,
-         0,
-         100,
-         [](Canvas& c) {
-             c.text(100, 100, "AB", kInk);
-             for (int x = 100; x <= 116; ++x)
-                 c.pixel(x, 108, kInk);
-         },
-         {100, 100, 124, 108},
-         116,
-         100},
-        {"font change",
-         "\x06"
-         "2\x06"
-         "AB",
-         1,
-         0,
-         100,
-         [](Canvas& c) { c.text(100, 100, "AB", kInk); },
-         {100, 100, 124, 108},
-         116,
-         100},
-        {"the pen starts at penX, lines at x",
-         "A\x0E"
-         "B",
-         1,
-         0,
-         130,
-         [](Canvas& c) { c.text(130, 100, "A", kInk).text(100, 108, "B", kInk); },
-         {100, 100, 146, 116},
-         108,
-         108},
+        {"leading spaces only move the pen", "  A", 1, 0, 100, [](Canvas& c) { c.text(116, 100, "A", kInk); }, {116, 100, 132, 108}, 124, 100},
+        {"a space inside a run", "A B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A B", kInk); }, {100, 100, 132, 108}, 124, 100},
+        {"plain", "AB", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "AB", kInk); }, {100, 100, 124, 108}, 116, 100},
+        {"bold is one pixel wider", "\x02" "AB", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "AB", kInk).text(101, 100, "AB", kInk); }, {100, 100, 125, 108}, 117, 100},
+        {"codes 9, 10 and 13 do not end a run", "\x02" "A\x09\x0A\x0D" "B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "AB", kInk).text(101, 100, "AB", kInk); }, {100, 100, 125, 108}, 117, 100},
+        {"other codes end a run", "\x02" "A\x04" "B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kInk).text(101, 100, "A", kInk); c.text(109, 100, "B", kInk).text(110, 100, "B", kInk); }, {100, 100, 126, 108}, 118, 100},
+        {"highlight on and off", "\x03" "A\x03" "B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kHighlight).text(108, 100, "B", kInk); }, {100, 100, 124, 108}, 116, 100},
+        {"one highlighted character, not in the box", "\x0B" "AB", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kHighlight).text(108, 100, "B", kInk); }, {108, 100, 124, 108}, 116, 100},
+        {"code 11 as the last character", std::string_view(behindCode11).substr(0, 2), 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kInk); }, {100, 100, 116, 108}, 108, 100},
+        {"half space", "A\x08" "B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kInk).text(112, 100, "B", kInk); }, {100, 100, 128, 108}, 120, 100},
+        {"tab", "A\x14" "B", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "A", kInk).text(148, 100, "B", kInk); }, {100, 100, 164, 108}, 156, 100},
+        {"underline", "\x15" "AB\x15", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "AB", kInk); for (int x = 100; x <= 116; ++x) c.pixel(x, 108, kInk); }, {100, 100, 124, 108}, 116, 100},
+        {"font change", "\x06" "2\x06" "AB", 1, 0, 100, [](Canvas& c) { c.text(100, 100, "AB", kInk); }, {100, 100, 124, 108}, 116, 100},
+        {"the pen starts at penX, lines at x", "A\x0E" "B", 1, 0, 130, [](Canvas& c) { c.text(130, 100, "A", kInk).text(100, 108, "B", kInk); }, {100, 100, 146, 116}, 108, 108},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CaptionScreen screen;
@@ -251,29 +84,20 @@ TEST(DrawCaption, FontAndSizeCodesSetTheTextStyle) {
     const std::string open6 =
         "A\x06"
         "1Z\x06";
+    // clang-format off
     const struct {
         const char* what;
         std::string_view text;
         int font, charSize;
         std::int16_t maxX, maxY;
     } cases[] = {
-        {"closed font code",
-         "\x06"
-         "3\x06"
-         "A",
-         3, 1, 116, 108},
+        {"closed font code", "\x06" "3\x06" "A", 3, 1, 116, 108},
         {"font code without a closing code", std::string_view(open6).substr(0, 3), 1, 1, 116, 108},
         {"font code as the last character", "A\x06", 0, 1, 116, 108},
-        {"size from a run of code 19",
-         "\x13\x13"
-         "A",
-         5, 2, 132, 116},
-        {"code 19 and font together",
-         "\x06"
-         "4\x06\x13\x13\x13"
-         "A",
-         4, 3, 148, 124},
+        {"size from a run of code 19", "\x13\x13" "A", 5, 2, 132, 116},
+        {"code 19 and font together", "\x06" "4\x06\x13\x13\x13" "A", 4, 3, 148, 124},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CaptionScreen screen;

@@ -38,6 +38,7 @@ TEST(LoadIcon, FilesItCannotReadWholeAreFatal) {
     WorkDir dir;
     std::filesystem::create_directory("DIR.ICN");
     const Bytes a = IconA(), b = IconB(), c = IconC();
+    // clang-format off
     const struct {
         const char* what;
         Bytes bytes;
@@ -47,24 +48,16 @@ TEST(LoadIcon, FilesItCannotReadWholeAreFatal) {
         {"missing file", {}, 1, "GONE.ICN required; not found."},
         {"a directory", {}, 1, "DIR.ICN required; not found."},
         {"empty file", {}, 1, "Read of icon 1 in X.ICN failed: the file holds only 0 icons"},
-        {"beyond the count", Concat({a, b, c}), 5,
-         "Read of icon 5 in X.ICN failed: the file holds only 3 icons"},
+        {"beyond the count", Concat({a, b, c}), 5, "Read of icon 5 in X.ICN failed: the file holds only 3 icons"},
         {"one past the count", a, 2, "Read of icon 2 in X.ICN failed: the file holds only 1 icon"},
-        {"last icon cut short", Head(Concat({a, b}), 31), 2,
-         "Read of icon 2 in X.ICN failed: the file ends inside the icon"},
-        {"header of 65,535", Header(0xFFFF, 1, 10), 1,
-         "Read of icon 1 in X.ICN failed: icon 1 has no valid header"},
-        {"image size 0 on the way", Concat({a, Header(1000, 1000, 6), a}), 3,
-         "Read of icon 3 in X.ICN failed: icon 2 has no valid header"},
-        {"ends inside a header", Concat({a, {0x02, 0x00}}), 2,
-         "Read of icon 2 in X.ICN failed: the file ends inside the header of icon 2"},
-        {"one byte",
-         {0x07},
-         1,
-         "Read of icon 1 in X.ICN failed: the file ends inside the header of icon 1"},
-        {"icon beyond byte 65,535", Concat({BigIcon(0), BigIcon(1), BigIcon(2), BigIcon(3)}), 4,
-         "Read of icon 4 in X.ICN failed: icon 4 starts beyond byte 65,535"},
+        {"last icon cut short", Head(Concat({a, b}), 31), 2, "Read of icon 2 in X.ICN failed: the file ends inside the icon"},
+        {"header of 65,535", Header(0xFFFF, 1, 10), 1, "Read of icon 1 in X.ICN failed: icon 1 has no valid header"},
+        {"image size 0 on the way", Concat({a, Header(1000, 1000, 6), a}), 3, "Read of icon 3 in X.ICN failed: icon 2 has no valid header"},
+        {"ends inside a header", Concat({a, {0x02, 0x00}}), 2, "Read of icon 2 in X.ICN failed: the file ends inside the header of icon 2"},
+        {"one byte", {0x07}, 1, "Read of icon 1 in X.ICN failed: the file ends inside the header of icon 1"},
+        {"icon beyond byte 65,535", Concat({BigIcon(0), BigIcon(1), BigIcon(2), BigIcon(3)}), 4, "Read of icon 4 in X.ICN failed: icon 4 starts beyond byte 65,535"},
     };
+    // clang-format on
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);
         std::string name = "X.ICN";

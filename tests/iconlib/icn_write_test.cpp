@@ -82,6 +82,7 @@ TEST(WriteIcon, FilesItCannotWriteSoundlyStayUntouched) {
     const Bytes big = BigIcon(0);
     const Bytes cutShort = Head(Concat({a, b}), 31);
     const Bytes full = Concat({big, BigIcon(1), BigIcon(2)});  // ends beyond byte 65,535
+    // clang-format off
     const struct {
         const char* what;
         Bytes bytes;
@@ -92,21 +93,16 @@ TEST(WriteIcon, FilesItCannotWriteSoundlyStayUntouched) {
     } cases[] = {
         {"append after a cut-short icon", cutShort, 3, a2, WriteOutcome::Refused, cutShort},
         {"replace a cut-short icon", cutShort, 2, b, WriteOutcome::Refused, cutShort},
-        {"replace before a cut-short icon", cutShort, 1, a2, WriteOutcome::Written,
-         Concat({a2, Head(b, 17)})},
-        {"header of 65,535", Header(0xFFFF, 1, 10), 1, a2, WriteOutcome::DimensionsDiffer,
-         Header(0xFFFF, 1, 10)},
-        {"append after a bad header", Concat({a, Header(0xFFFF, 1, 10)}), 3, a2,
-         WriteOutcome::DimensionsDiffer, Concat({a, Header(0xFFFF, 1, 10)})},
-        {"image size 0", Header(1000, 1000, 6), 1, a2, WriteOutcome::DimensionsDiffer,
-         Header(1000, 1000, 6)},
-        {"ends inside a header", Concat({a, {0x02, 0x00}}), 2, a2, WriteOutcome::Refused,
-         Concat({a, {0x02, 0x00}})},
+        {"replace before a cut-short icon", cutShort, 1, a2, WriteOutcome::Written, Concat({a2, Head(b, 17)})},
+        {"header of 65,535", Header(0xFFFF, 1, 10), 1, a2, WriteOutcome::DimensionsDiffer, Header(0xFFFF, 1, 10)},
+        {"append after a bad header", Concat({a, Header(0xFFFF, 1, 10)}), 3, a2, WriteOutcome::DimensionsDiffer, Concat({a, Header(0xFFFF, 1, 10)})},
+        {"image size 0", Header(1000, 1000, 6), 1, a2, WriteOutcome::DimensionsDiffer, Header(1000, 1000, 6)},
+        {"ends inside a header", Concat({a, {0x02, 0x00}}), 2, a2, WriteOutcome::Refused, Concat({a, {0x02, 0x00}})},
         {"one byte", {0x07}, 1, a2, WriteOutcome::Refused, {0x07}},
         {"next icon would start beyond byte 65,535", full, 4, a2, WriteOutcome::Refused, full},
-        {"longer than an icon file can be", Concat({full, big, big}), 1, a2, WriteOutcome::Refused,
-         Concat({full, big, big})},
+        {"longer than an icon file can be", Concat({full, big, big}), 1, a2, WriteOutcome::Refused, Concat({full, big, big})},
     };
+    // clang-format on
     WorkDir dir;
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.what);

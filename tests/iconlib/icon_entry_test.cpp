@@ -52,6 +52,7 @@ std::string Describe(const IconEntry& first, const std::vector<Bytes>& icons) {
 }
 
 TEST(IconSpec, BuildsEntriesFromSpecStrings) {
+    // clang-format off
     const struct {
         const char* spec;
         std::uint8_t mode;
@@ -63,8 +64,7 @@ TEST(IconSpec, BuildsEntriesFromSpecStrings) {
         {"4 3 LIB.ICN 3", 0, "4,3 LIB.ICN#3 cap 0,0 '' v 0 4x1 img #3"},
         {"", 1, "0,0 #0 cap 0,0 '' v 0 0x0 img none"},
         {"-1 x LIB.ICN 1 7 -8 Hi 2.5 0", 1, "-1,0 LIB.ICN#1 cap 7,-8 'Hi' v 2.5 3x2 img #1"},
-        {"0 0 LIB.ICN 1 0 0 ABCDEFGHIJKLMNOPQRSTUVWXYZ 1e2 0", 1,
-         "0,0 LIB.ICN#1 cap 0,0 'ABCDEFGHIJKLMNOPQRST' v 100 3x2 img #1"},
+        {"0 0 LIB.ICN 1 0 0 ABCDEFGHIJKLMNOPQRSTUVWXYZ 1e2 0", 1, "0,0 LIB.ICN#1 cap 0,0 'ABCDEFGHIJKLMNOPQRST' v 100 3x2 img #1"},
         {"0 0 LIB.ICN 1 0 0  -0.5x 0", 1, "0,0 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1"},
         {"0 0 LIB.ICN 0 0 0  0 0", 1, "0,0 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1"},
         // Names cut to 12 characters; ".ICN" only for a name without a point.
@@ -74,19 +74,15 @@ TEST(IconSpec, BuildsEntriesFromSpecStrings) {
         // Mode 2 uses only cached images: nothing is read, also from no file.
         {"1 1 GONE.ICN 1 0 0  0 0", 2, "1,1 GONE.ICN#1 cap 0,0 '' v 0 0x0 img none"},
         // Chained groups, each with its own offsets from the same origin.
-        {"10 02 LIB.ICN 1 0 0  0 0 15 20 LIB 2 0 0  0 0", 1,
-         "10,2 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1 | 15,20 LIB.ICN#2 cap 0,0 '' v 0 2x2 img #2"},
+        {"10 02 LIB.ICN 1 0 0  0 0 15 20 LIB 2 0 0  0 0", 1, "10,2 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1 | 15,20 LIB.ICN#2 cap 0,0 '' v 0 2x2 img #2"},
         // Alternative images: count, tag, then icon numbers; listed in reverse.
-        {"0 0 LIB.ICN 1 0 0  0 2 9 3 2 5 5 LIB.ICN 3", 1,
-         "0,0 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1 alt tag 9 count 2/2 extra 0: LIB.ICN#2=#2 "
-         "LIB.ICN#3=#3 | 5,5 LIB.ICN#3 cap 0,0 '' v 0 4x1 img #3"},
+        {"0 0 LIB.ICN 1 0 0  0 2 9 3 2 5 5 LIB.ICN 3", 1, "0,0 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1 alt tag 9 count 2/2 extra 0: LIB.ICN#2=#2 " "LIB.ICN#3=#3 | 5,5 LIB.ICN#3 cap 0,0 '' v 0 4x1 img #3"},
         // Alternative images are read whatever the mode.
-        {"0 0 LIB.ICN 1 0 0  0 1 4 3", 2,
-         "0,0 LIB.ICN#1 cap 0,0 '' v 0 0x0 img none alt tag 4 count 1/1 extra 0: LIB.ICN#3=#3"},
+        {"0 0 LIB.ICN 1 0 0  0 1 4 3", 2, "0,0 LIB.ICN#1 cap 0,0 '' v 0 0x0 img none alt tag 4 count 1/1 extra 0: LIB.ICN#3=#3"},
         // The string ends inside the alternatives: the missing tokens are empty.
-        {"0 0 LIB.ICN 2 0 0  0 1", 1,
-         "0,0 LIB.ICN#2 cap 0,0 '' v 0 2x2 img #2 alt tag 0 count 1/1 extra 0: LIB.ICN#1=#1"},
+        {"0 0 LIB.ICN 2 0 0  0 1", 1, "0,0 LIB.ICN#2 cap 0,0 '' v 0 2x2 img #2 alt tag 0 count 1/1 extra 0: LIB.ICN#1=#1"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spec);
         Library lib;
@@ -169,17 +165,17 @@ TEST(IconSpec, AnEntryWithoutAnImageReleasesNobodyElses) {
 }
 
 TEST(IconSpec, IconsThatCannotBeReadAreFatalAndLeakNothing) {
+    // clang-format off
     const struct {
         const char* spec;
         const char* message;
     } cases[] = {
         {"0 0 GONE.ICN 1 0 0  0 0", "ERROR: GONE.ICN required; not found."},
         {"0 0 LIB.ICN 4", "ERROR: Read of icon 4 in LIB.ICN failed: the file holds only 3 icons"},
-        {"0 0 LIB.ICN 1 0 0  0 0 5 5 LIB.ICN 9",
-         "ERROR: Read of icon 9 in LIB.ICN failed: the file holds only 3 icons"},
-        {"0 0 LIB.ICN 1 0 0  0 2 0 2 7",
-         "ERROR: Read of icon 7 in LIB.ICN failed: the file holds only 3 icons"},
+        {"0 0 LIB.ICN 1 0 0  0 0 5 5 LIB.ICN 9", "ERROR: Read of icon 9 in LIB.ICN failed: the file holds only 3 icons"},
+        {"0 0 LIB.ICN 1 0 0  0 2 0 2 7", "ERROR: Read of icon 7 in LIB.ICN failed: the file holds only 3 icons"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spec);
         Library lib;

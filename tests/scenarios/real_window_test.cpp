@@ -41,7 +41,8 @@ protected:
             ::_exit(127);
         }
         ASSERT_GT(pid, 0);
-        for (int i = 0; i < 100 && window.empty(); ++i) {
+        // Up to 30 s: the first start on a machine can be slow (cold caches).
+        for (int i = 0; i < 300 && window.empty(); ++i) {
             if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
                 std::istringstream(*out) >> window;
             }

@@ -64,27 +64,19 @@ void ExpectDrawn(const Case& c) {
 }
 
 TEST(FormattedText, DrawsTheProgramsLabels) {
+    // clang-format off
     const std::vector<Case> cases = {
         // Centred both ways in Button 24: anchor (594, 272).
         {"//C1//JH//JVUndo", 554, 263, 632, 279, {{578, 268, "Undo", 1}}},
         {"//CF//JH//JVL Color", 554, 263, 632, 279, {{566, 268, "L Color", 15}}},
-        {"FileType//N1//C1TPImage",
-         B1,
-         B2,
-         B3,
-         B4,
-         {{104, 104, "FileType", 8}, {104, 114, "TPImage", 1}}},
+        {"FileType//N1//C1TPImage", B1, B2, B3, B4, {{104, 104, "FileType", 8}, {104, 114, "TPImage", 1}}},
         {"Width:  //C1 32", B1, B2, B3, B4, {{104, 104, "Width:  ", 8}, {168, 104, " 32", 1}}},
         // The palette panel's slider titles, 20, 60 and 100 below the first line.
-        {"//C1//N2  Red Mix//N4Green Mix//N4 Blue Mix",
-         98,
-         30,
-         535,
-         303,
-         {{102, 54, "  Red Mix", 1}, {102, 94, "Green Mix", 1}, {102, 134, " Blue Mix", 1}}},
+        {"//C1//N2  Red Mix//N4Green Mix//N4 Blue Mix", 98, 30, 535, 303, {{102, 54, "  Red Mix", 1}, {102, 94, "Green Mix", 1}, {102, 134, " Blue Mix", 1}}},
         // The message box label: centred one line below the first.
         {"//JH//N1Resize?", 271, 149, 367, 199, {{292, 163, "Resize?", 8}}},
     };
+    // clang-format on
     for (const Case& c : cases)
         ExpectDrawn(c);
 }

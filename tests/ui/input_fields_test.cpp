@@ -77,6 +77,7 @@ TEST(ReadNumber, TypesANumberUpToTheLimit) {
         std::vector<int> keys;
         int result;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"6, 5: the 5 would pass 64", 64, Typed("65"), 6},
         {"6, 5, 4", 64, Typed("654"), 64},
@@ -85,12 +86,12 @@ TEST(ReadNumber, TypesANumberUpToTheLimit) {
         {"Enter at once", 64, Typed(""), 0},
         {"digits past the limit dropped one by one", 64, Typed("64999"), 64},
         {"Backspace on nothing", 64, Typed("", {kBackspace, '3', kEnter}), 3},
-        {"Escape and function keys do nothing", 64, Typed("6", {kEscape, kF1, kF10, '4', kEnter}),
-         64},
+        {"Escape and function keys do nothing", 64, Typed("6", {kEscape, kF1, kF10, '4', kEnter}), 64},
         {"letters do nothing", 64, Typed("1x2"), 12},
         {"the next free icon number as limit", 5, Typed("75"), 5},
         {"no digit fits under limit 0", 0, Typed("9"), 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Field field;
@@ -149,25 +150,22 @@ TEST(ReadText, TypesAStringFromTheAcceptedCharacters) {
         std::vector<int> keys;
         std::string result;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {"the thirteenth character ignored", FileNameChars(), 12, "", Typed("abcdefghijklm"),
-         "abcdefghijkl"},
-        {"lower case kept, upper case tested", FileNameChars(), 12, "", Typed("Kelp.icn"),
-         "Kelp.icn"},
+        {"the thirteenth character ignored", FileNameChars(), 12, "", Typed("abcdefghijklm"), "abcdefghijkl"},
+        {"lower case kept, upper case tested", FileNameChars(), 12, "", Typed("Kelp.icn"), "Kelp.icn"},
         {"Enter at once empties the field", FileNameChars(), 12, "OLD.ICN", Typed(""), ""},
         {"characters outside the set ignored", FileNameChars(), 12, "", Typed("a*b c:d"), "abcd"},
         {"Backspace", FileNameChars(), 12, "", Typed("abc", {kBackspace, kEnter}), "ab"},
         {"Backspace first", FileNameChars(), 12, "NAME", Typed("", {kBackspace, 'x', kEnter}), "x"},
         {"Delete", FileNameChars(), 12, "", Typed("abc", {kDelete, kEnter}), "ab"},
         // The scan codes of F1 (';') and F10 ('D') are consumed, not typed.
-        {"Escape and function keys do nothing", ColourNameChars(), 18, "",
-         Typed("a", {kEscape, kF1, kF10, 'b', kEnter}), "ab"},
-        {"colour names take any printable character", ColourNameChars(), 18, "Red",
-         Typed("Sea/green \xE9"), "Sea/green \xE9"},
-        {"directories take ':' and '\\'", DirectoryChars(), 38, "", Typed("c:\\work\\x_1"),
-         "c:\\work\\x_1"},
+        {"Escape and function keys do nothing", ColourNameChars(), 18, "", Typed("a", {kEscape, kF1, kF10, 'b', kEnter}), "ab"},
+        {"colour names take any printable character", ColourNameChars(), 18, "Red", Typed("Sea/green \xE9"), "Sea/green \xE9"},
+        {"directories take ':' and '\\'", DirectoryChars(), 38, "", Typed("c:\\work\\x_1"), "c:\\work\\x_1"},
         {"patterns take '*' and '?'", PatternChars(), 38, "", Typed("*.ICN ?a*"), "*.ICN ?a*"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Field field;
