@@ -49,6 +49,7 @@ public:
     // Screen position of the icon's pixel (c, r), counted from 0.
     int iconX(int c) const;
     int iconY(int r) const;
+    const Button& previewBox() const { return preview_; }
 
     EditGrid grid;
     Block undoImage;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/magnify.hpp"
 #include "iconlib/context.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "shell/info.hpp"
@@ -11,7 +12,10 @@
 namespace kelp {
 
 MainCommands::MainCommands(MainScreen& screen)
-    : screen_(screen), tools_(screen.context(), screen.editor()) {}
+    : screen_(screen),
+      tools_(screen.context(), screen.editor(),
+             MainZones{screen.zones(), static_cast<int>(Command::DrawInGrid)},
+             screen.button(MainButton::ToolMagnify)) {}
 
 void MainCommands::Run(Command command) {
     struct Row {
@@ -66,19 +70,25 @@ void MainCommands::Run(Command command) {
 }
 
 bool MainCommands::ContinuesWhileHeld(Command command) {
-    if (command != Command::DrawInGrid) return false;
-    const Tool* tool = tools_.Find(screen_.drawing().tool);
-    return tool != nullptr && tool->drive() == ToolDrive::EveryPass;
+    return command == Command::DrawInGrid &&
+           tools_.Find(screen_.drawing().tool).drive() == ToolDrive::EveryPass;
 }
 
 void MainCommands::DrawInGrid(Command) {
     MouseDevice& mouse = screen_.context().mouse;
     DrawingState& drawing = screen_.drawing();
-    Tool* tool = tools_.Find(drawing.tool);
-    if (tool == nullptr) return;  // a tool not built yet changes nothing
     screen_.document().saved = false;
+    // Undo takes back a whole shape, fill, paste or magnify step; pixel
+    // strokes go back to the snapshot before them.
+    if (drawing.tool != ToolKind::Pixel) screen_.editor().TakeSnapshot();
     TakeStrokeColor(drawing, mouse.Buttons());
-    RunTool(*tool, mouse, drawing.strokeColor);
+    RunTool(tools_.Find(drawing.tool), mouse, drawing.strokeColor);
+    if (drawing.tool == ToolKind::Magnify) {
+        // The magnify button stays down while the view is magnified; drawing
+        // goes on with the pixel tool.
+        drawing.tool = ToolKind::Pixel;
+        screen_.button(MainButton::ToolPixel).ToggleDown();
+    }
 }
 
 void MainCommands::PickColor(Command) {
@@ -104,9 +114,9 @@ void MainCommands::SelectTool(Command command) {
     screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
     Button& magnify = screen_.button(MainButton::ToolMagnify);
     if (chosen == ToolKind::Magnify && magnify.IsDown()) {
-        // The view is magnified: back to the whole icon (the way back of the
-        // magnify tool itself is not built yet).
+        // The view is magnified: back to the whole icon.
         magnify.ToggleDown();
+        Magnify(screen_.editor(), magnify, 0, 0, 0, 0);
         drawing.tool = ToolKind::Pixel;
     } else {
         drawing.tool = chosen;

@@ -1,0 +1,60 @@
+#include "editor/tools/flood_fill_tool.hpp"
+
+#include "editor/icon_editor.hpp"
+#include "iconlib/context.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
+
+namespace kelp {
+
+void FloodFillTool::Press(std::int16_t x, std::int16_t y, std::uint16_t colour) {
+    Graphics& g = ctx_.gfx;
+    const Button& box = editor_.previewBox();
+    const auto [row, column] = editor_.grid.CellAt(x, y);
+    const int px = box.x1 + 3 + column + editor_.viewOffsetX;
+    const int py = box.y1 + 2 + row + editor_.viewOffsetY;
+    colour_ = colour;
+    target_ = g.getpixel(px, py);
+    if (colour_ == target_) return;
+    ctx_.mouse.HidePointer();
+    restartX_ = px;
+    restartY_ = py;
+    do {
+        painted_ = 0;
+        restart_ = false;
+        FillStep(restartX_, restartY_);
+    } while (restart_);
+    editor_.Refresh(0, 0);
+    ctx_.mouse.ShowPointer();
+}
+
+// Pixels outside the visible part of the icon are read but never painted.
+bool FloodFillTool::Visible(int x, int y) const {
+    const Button& box = editor_.previewBox();
+    const int left = box.x1 + 3 + editor_.viewOffsetX;
+    const int top = box.y1 + 2 + editor_.viewOffsetY;
+    return left < x && x < left + 1 + editor_.grid.columns && top < y &&
+           y < top + 1 + editor_.grid.rows;
+}
+
+void FloodFillTool::FillStep(int x, int y) {
+    if (painted_ >= kPassLimit) {
+        // Every call still pending records its point; the last one starts
+        // the next pass.
+        restart_ = true;
+        restartX_ = x;
+        restartY_ = y;
+        return;
+    }
+    if (!Visible(x, y)) return;
+    Graphics& g = ctx_.gfx;
+    ++painted_;
+    restart_ = false;
+    g.putpixel(x, y, colour_);
+    if (g.getpixel(x - 1, y) == target_) FillStep(x - 1, y);
+    if (g.getpixel(x + 1, y) == target_) FillStep(x + 1, y);
+    if (g.getpixel(x, y - 1) == target_) FillStep(x, y - 1);
+    if (g.getpixel(x, y + 1) == target_) FillStep(x, y + 1);
+}
+
+}  // namespace kelp
