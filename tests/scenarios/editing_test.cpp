@@ -4,30 +4,18 @@
 
 #include <vector>
 
+#include "support/main_screen_points.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
 namespace kelp {
 namespace {
 
-// Centre of grid cell (row, column) and the icon pixel it shows, for the
-// start-up grid of 20 x 32 cells of 13 pixels at (108, 36).
-int CellX(int column) {
-    return 114 + 13 * (column - 1);
-}
-int CellY(int row) {
-    return 42 + 13 * (row - 1);
-}
-int IconX(int column) {
-    return 27 + column;
-}
-int IconY(int row) {
-    return 31 + row;
-}
-
-int CellColour(const Graphics& g, int row, int column) {
-    return g.pixel(CellX(column), CellY(row) + 2);
-}
+using test::CellColour;
+using test::CellX;
+using test::CellY;
+using test::IconX;
+using test::IconY;
 
 TEST(PixelTool, HoldingTheButtonPaintsEveryCellPassedAndAddingRightSwitchesColour) {
     test::ProgramRun run;
