@@ -231,5 +231,222 @@ TEST(ShapeTools, AFilledEllipseStopsAtPixelsOfItsOwnColour) {
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
+// --- Flood fill --------------------------------------------------------------
+
+TEST(FloodFill, FillsTheWholeRegionAndAPixelOfTheFillColourChangesNothing) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    std::vector<std::uint8_t> filled;
+    // A line of colour 12 across the icon splits it into two regions.
+    Click(s, test::SwatchCentre(12));
+    Click(s, test::kLineTool);
+    DragCells(s, 1, 10, 32, 10);
+    Click(s, test::SwatchCentre(7));
+    Click(s, test::kFloodFillTool);
+    s.click(CellX(5), CellY(3)).idle(2);
+    Park(s);
+    s.checkpoint([&] {
+        const Graphics& g = run.gfx();
+        EXPECT_TRUE(test::RegionMatches(g, IconX(1), IconY(1), test::Solid(32, 9, 7)));
+        EXPECT_TRUE(test::RegionMatches(g, IconX(1), IconY(10), test::Solid(32, 1, 12)));
+        EXPECT_TRUE(test::RegionMatches(g, IconX(1), IconY(11), test::Solid(32, 10, 0)));
+        EXPECT_EQ(CellColour(g, 9, 32), 7);
+        filled = test::FrameCopy(g);
+    });
+    s.click(CellX(20), CellY(2)).idle(2);
+    Park(s);
+    s.checkpoint([&] { EXPECT_TRUE(filled == test::FrameCopy(run.gfx())); });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+// --- Cut and paste -------------------------------------------------------------
+
+// Pixels in colours 9, 10, 12 and 14 from (column, row) to the right.
+void PaintRow(Script& s, int column, int row) {
+    int c = column;
+    for (int colour : {9, 10, 12, 14}) {
+        Click(s, test::SwatchCentre(colour));
+        s.click(CellX(c++), CellY(row));
+    }
+    Click(s, test::kCutPasteTool);
+}
+
+// Selects cells (c0, r0) to (c1, r1), then moves the frame so that its
+// lower-right corner is at the centre of cell (c, r) and clicks there.
+void CutAndPaste(Script& s, int c0, int r0, int c1, int r1, Point target) {
+    DragCells(s, c0, r0, c1, r1);
+    s.move(target.x, target.y).idle().press().idle().release().idle(3);
+}
+
+TEST(CutAndPaste, AOneCellSelectionPastesOnePixel) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    PaintRow(s, 3, 3);
+    CutAndPaste(s, 4, 3, 4, 3, {CellX(8), CellY(6)});
+    Park(s);
+    s.checkpoint([&] {
+        EXPECT_TRUE(test::RegionMatches(run.gfx(), IconX(3), IconY(3), R"(
+            9ACE00
+            000000
+            000000
+            00000A)"));
+        EXPECT_EQ(CellColour(run.gfx(), 6, 8), 10);
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+// The block goes down as it was before the paste, also where it overlaps
+// itself, and a drag from the lower right selects what one from the upper
+// left does.
+TEST(CutAndPaste, AnOverlappingPasteGivesTheBlockAsItWasInEitherDragDirection) {
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "dragged from the lower right" : "dragged from the upper left");
+        test::ProgramRun run;
+        Script& s = run.script();
+        PaintRow(s, 3, 3);
+        if (reversed) {
+            CutAndPaste(s, 6, 3, 3, 3, {CellX(7), CellY(3)});
+        } else {
+            CutAndPaste(s, 3, 3, 6, 3, {CellX(7), CellY(3)});
+        }
+        Park(s);
+        s.checkpoint([&] {
+            EXPECT_TRUE(test::RegionMatches(run.gfx(), IconX(2), IconY(3), "099ACE0\n0000000"));
+        });
+        EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+    }
+}
+
+// A frame partly outside the cells pastes nothing: its upper-left corner
+// left of the grid, or the pointer in the grid zone's margin right of it.
+TEST(CutAndPaste, ATargetPartlyOutsideTheGridPastesNothing) {
+    for (Point target : {Point{CellX(2), CellY(2)}, Point{533, CellY(8)}}) {
+        SCOPED_TRACE(target.x);
+        test::ProgramRun run;
+        Script& s = run.script();
+        std::string icon;
+        PaintRow(s, 3, 3);
+        Park(s);
+        s.checkpoint([&] { icon = IconPicture(run.gfx(), 1, 1, 32, 20); });
+        CutAndPaste(s, 3, 3, 5, 5, target);
+        Park(s);
+        s.checkpoint([&] { EXPECT_EQ(IconPicture(run.gfx(), 1, 1, 32, 20), icon); });
+        EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+    }
+}
+
+// --- Magnify -------------------------------------------------------------------
+
+// A point inside the window's cell (column, row), for a window of n x n
+// cells magnified on 640 x 350 (cells as large as the grid area allows).
+Point WindowCell(int n, int column, int row) {
+    const int cell = n == 1 ? 275 : n == 6 ? 45 : 0;
+    const int left = 92 + (448 - cell * n) / 2;
+    const int top = 26 + (280 - cell * n) / 2;
+    return {left + cell * (column - 1) + cell / 2, top + cell * (row - 1) + cell / 2};
+}
+
+TEST(Magnify, OneCellFillsTheGridAndDrawingChangesOnlyItsPixel) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    std::string icon;
+    Click(s, test::kMagnifyTool);
+    DragCells(s, 5, 5, 5, 5);
+    Park(s);
+    s.checkpoint([&] {
+        const Graphics& g = run.gfx();
+        icon = IconPicture(g, 1, 1, 32, 20);
+        EXPECT_EQ(g.pixel(100, 150), 1) << "the frame is blue";
+        EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
+        EXPECT_EQ(g.pixel(596, 193), 8) << "the magnify button stays down";
+        // One cell of 275 pixels at (178, 28).
+        EXPECT_EQ(g.pixel(178, 150), 8);
+        EXPECT_EQ(g.pixel(453, 150), 8);
+    });
+    const Point cell = WindowCell(1, 1, 1);
+    s.click(cell.x, cell.y);
+    Park(s);
+    s.checkpoint([&] {
+        const Graphics& g = run.gfx();
+        icon[static_cast<std::size_t>(4 * 33 + 4)] = '7';
+        EXPECT_EQ(IconPicture(g, 1, 1, 32, 20), icon);
+        EXPECT_EQ(g.pixel(300, 150), 7);
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+// A line from inside the 6 x 6 window to beyond it changes only pixels of the
+// window; going back shows the whole icon with the line, in a grey frame.
+TEST(Magnify, ToolsAreClippedToTheWindowAndGoingBackShowsEveryChange) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    Click(s, test::kMagnifyTool);
+    DragCells(s, 5, 5, 10, 10);
+    Click(s, test::kLineTool);
+    test::Drag(s, WindowCell(6, 1, 3), {535, WindowCell(6, 1, 3).y});
+    Park(s);
+    s.checkpoint([&] {
+        EXPECT_TRUE(test::RegionMatches(run.gfx(), IconX(3), IconY(6), R"(
+            0000000000
+            0077777700
+            0000000000)"));
+        EXPECT_EQ(run.gfx().pixel(WindowCell(6, 6, 3).x, WindowCell(6, 6, 3).y), 7);
+    });
+    Click(s, test::kMagnifyTool);
+    Park(s);
+    s.checkpoint([&] {
+        const Graphics& g = run.gfx();
+        EXPECT_EQ(g.pixel(95, 150), 7) << "the frame is grey again";
+        EXPECT_EQ(g.pixel(596, 193), 15) << "the magnify button is up";
+        EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
+        for (int column = 4; column <= 11; ++column) {
+            EXPECT_EQ(CellColour(g, 7, column), column >= 5 && column <= 10 ? 7 : 0) << column;
+        }
+        EXPECT_EQ(CellColour(g, 20, 32), 0);
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+// A rectangle reaching outside the icon magnifies nothing.
+TEST(Magnify, ARectangleReachingOutsideTheIconMagnifiesNothing) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    Click(s, test::kMagnifyTool);
+    test::Drag(s, {CellX(30), CellY(5)}, {535, CellY(8)});
+    Park(s);
+    s.checkpoint([&] {
+        const Graphics& g = run.gfx();
+        EXPECT_EQ(g.pixel(95, 150), 7) << "the frame stays grey";
+        EXPECT_EQ(g.pixel(596, 193), 15) << "the magnify button is up";
+        EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
+        EXPECT_EQ(g.pixel(108, 36), 8) << "the grid is the whole icon";
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
+// --- The unsaved-work question after every tool --------------------------------
+
+TEST(DrawInGrid, EveryToolsPressLeavesTheIconUnsaved) {
+    // clang-format off
+    const Point tools[] = {test::kLineTool, test::kRectangleTool, test::kFilledRectangleTool, test::kEllipseTool,
+                           test::kFilledEllipseTool, test::kFloodFillTool, test::kCutPasteTool, test::kMagnifyTool};
+    // clang-format on
+    for (const Point& tool : tools) {
+        SCOPED_TRACE(tool.x * 1000 + tool.y);
+        test::ProgramRun run;
+        Script& s = run.script();
+        Click(s, tool);
+        if (tool.x == test::kCutPasteTool.x && tool.y == test::kCutPasteTool.y) {
+            CutAndPaste(s, 3, 3, 4, 4, {CellX(9), CellY(9)});
+        } else {
+            DragCells(s, 3, 3, 6, 6);
+        }
+        s.click(40, 244);  // Exit
+        s.move(400, 185).idle().checkpoint(
+            [&] { EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the unsaved-work question"; });
+        EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+    }
+}
+
 }  // namespace
 }  // namespace kelp

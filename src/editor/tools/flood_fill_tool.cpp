@@ -38,6 +38,10 @@ bool FloodFillTool::Visible(int x, int y) const {
 }
 
 void FloodFillTool::FillStep(int x, int y) {
+    // Only a point that can be painted may become the next pass's start: the
+    // box's black margin around the icon often has the target colour, and a
+    // pass restarted there would paint nothing and end the fill early.
+    if (!Visible(x, y)) return;
     if (painted_ >= kPassLimit) {
         // Every call still pending records its point; the last one starts
         // the next pass.
@@ -46,7 +50,6 @@ void FloodFillTool::FillStep(int x, int y) {
         restartY_ = y;
         return;
     }
-    if (!Visible(x, y)) return;
     Graphics& g = ctx_.gfx;
     ++painted_;
     restart_ = false;

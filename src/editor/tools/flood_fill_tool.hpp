@@ -12,8 +12,8 @@ class IconEditor;
 // The flood fill: fills the 4-connected region of the seed pixel's colour
 // inside the visible part of the icon, pixel by pixel, in passes of at most
 // 1,000 pixels so that the recursion stays about 1,000 calls deep. A pass
-// that reaches the limit leaves the last target-coloured neighbour still
-// pending as the next pass's start.
+// that reaches the limit leaves the last target-coloured neighbour inside
+// the visible icon that was still pending as the next pass's start.
 class FloodFillTool final : public Tool {
 public:
     FloodFillTool(Context& ctx, IconEditor& editor) : ctx_(ctx), editor_(editor) {}
