@@ -109,4 +109,12 @@ int IconEditor::iconY(int r) const {
     return preview_.y1 + 3 + r;
 }
 
+bool IconEditor::showsWholeIcon() const {
+    // The box is made for the whole icon and keeps its size while magnified.
+    const int iconWidth = preview_.x2 - preview_.x1 - 7;
+    const int iconHeight = preview_.y2 - preview_.y1 - 5;
+    return viewOffsetX == 0 && viewOffsetY == 0 && grid.columns == iconWidth &&
+           grid.rows == iconHeight;
+}
+
 }  // namespace kelp

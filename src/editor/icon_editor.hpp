@@ -49,6 +49,11 @@ public:
     // Screen position of the icon's pixel (c, r), counted from 0.
     int iconX(int c) const;
     int iconY(int r) const;
+    // The grid shows the whole icon: no magnified window.
+    bool showsWholeIcon() const;
+
+    Context& context() const { return ctx_; }
+    // The box that holds the icon at true size, with its margin and bevel.
     const Button& previewBox() const { return preview_; }
 
     EditGrid grid;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/magnify.hpp"
+#include "editor/shift_undo_clear.hpp"
 #include "iconlib/context.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "shell/info.hpp"
@@ -10,6 +11,32 @@
 #include "ui/message_box.hpp"
 
 namespace kelp {
+namespace {
+
+// The shift buttons: the Button of each command and the displacement.
+struct ShiftRow {
+    Command command;
+    MainButton button;
+    int dx;
+    int dy;
+};
+// clang-format off
+constexpr std::array<ShiftRow, 4> kShiftRows{{
+    {Command::ShiftLeft,  MainButton::ShiftLeft,  -1,  0},
+    {Command::ShiftRight, MainButton::ShiftRight,  1,  0},
+    {Command::ShiftUp,    MainButton::ShiftUp,     0, -1},
+    {Command::ShiftDown,  MainButton::ShiftDown,   0,  1},
+}};
+// clang-format on
+
+const ShiftRow& ShiftOfCommand(Command command) {
+    for (const ShiftRow& row : kShiftRows) {
+        if (row.command == command) return row;
+    }
+    return kShiftRows.front();  // not reached: the table holds every shift command
+}
+
+}  // namespace
 
 MainCommands::MainCommands(MainScreen& screen)
     : screen_(screen),
@@ -37,10 +64,10 @@ void MainCommands::Run(Command command) {
         {Command::ToolFloodFill,       &MainCommands::SelectTool},
         {Command::ToolCutPaste,        &MainCommands::SelectTool},
         {Command::ToolMagnify,         &MainCommands::SelectTool},
-        {Command::ShiftLeft,           &MainCommands::NotBuiltYet},
-        {Command::ShiftRight,          &MainCommands::NotBuiltYet},
-        {Command::ShiftUp,             &MainCommands::NotBuiltYet},
-        {Command::ShiftDown,           &MainCommands::NotBuiltYet},
+        {Command::ShiftLeft,           &MainCommands::ShiftIcon},
+        {Command::ShiftRight,          &MainCommands::ShiftIcon},
+        {Command::ShiftUp,             &MainCommands::ShiftIcon},
+        {Command::ShiftDown,           &MainCommands::ShiftIcon},
         {Command::Reserved,            &MainCommands::Nothing},  // the button has no command
         {Command::Save,                &MainCommands::NotBuiltYet},
         {Command::Load,                &MainCommands::NotBuiltYet},
@@ -48,8 +75,8 @@ void MainCommands::Run(Command command) {
         {Command::FileType,            &MainCommands::NotBuiltYet},
         {Command::FileName,            &MainCommands::NotBuiltYet},
         {Command::IconNumber,          &MainCommands::NotBuiltYet},
-        {Command::Undo,                &MainCommands::NotBuiltYet},
-        {Command::Clear,               &MainCommands::NotBuiltYet},
+        {Command::Undo,                &MainCommands::Undo},
+        {Command::Clear,               &MainCommands::Clear},
         {Command::Exit,                &MainCommands::Exit},
         {Command::Info,                &MainCommands::Info},
         {Command::Help,                &MainCommands::NotBuiltYet},
@@ -123,6 +150,32 @@ void MainCommands::SelectTool(Command command) {
     }
     screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
     if (drawing.tool == ToolKind::Pixel) screen_.context().mouse.DiscardPresses();
+}
+
+void MainCommands::ShiftIcon(Command command) {
+    const ShiftRow& shift = ShiftOfCommand(command);
+    IconEditor& editor = screen_.editor();
+    Button& button = screen_.button(shift.button);
+    button.ToggleDown();
+    // Shift starts from the snapshot, so it must be of the icon as it is now.
+    editor.TakeSnapshot();
+    Shift(editor, shift.dx, shift.dy);
+    button.ToggleDown();
+    screen_.document().saved = false;
+}
+
+void MainCommands::Undo(Command) {
+    if (!screen_.button(MainButton::Undo).Press()) return;
+    Shift(screen_.editor(), 0, 0);
+    screen_.document().saved = false;
+}
+
+void MainCommands::Clear(Command) {
+    IconEditor& editor = screen_.editor();
+    if (!ClearIcon(editor, screen_.button(MainButton::Clear))) return;
+    // A black icon needs no saving; a cleared magnified window leaves the
+    // rest of the icon, which still does.
+    screen_.document().saved = editor.showsWholeIcon();
 }
 
 bool MainCommands::ExitAnyway() {

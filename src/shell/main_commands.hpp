@@ -35,6 +35,9 @@ private:
     void PickColor(Command);
     void ToggleGridLock(Command);
     void SelectTool(Command command);
+    void ShiftIcon(Command command);
+    void Undo(Command);
+    void Clear(Command);
     void Exit(Command);
     void Info(Command);
     // The unsaved-work question of leaving; true for "Exit Anyway".
