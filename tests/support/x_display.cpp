@@ -1,5 +1,6 @@
 #include "support/x_display.hpp"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,39 +34,57 @@ std::optional<std::filesystem::path> FindProgram(const std::string& name) {
     return std::nullopt;
 }
 
+// Xvfb picks a free display itself and writes its number to a pipe
+// (-displayfd), so tests running at the same time never share a server.
 XDisplay::XDisplay() {
     const auto xvfb = FindProgram("Xvfb");
     if (!xvfb) {
         whyNot_ = "Xvfb is not installed";
         return;
     }
-    for (int n = 70 + ::getpid() % 200; n < 400; ++n) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
-        name_ = ":" + std::to_string(n);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::freopen("/dev/null", "w", stdout);
-            std::freopen("/dev/null", "w", stderr);
-            ::execl(xvfb->c_str(), "Xvfb", name_.c_str(), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        if (pid < 0) break;
-        for (int i = 0; i < 100; ++i) {
-            if (std::filesystem::exists(socket)) {
-                pid_ = pid;
-                return;
-            }
-            int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) break;  // it gave up
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        whyNot_ = "no pipe for Xvfb";
+        return;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        const std::string fd = std::to_string(fds[1]);
+        ::execl(xvfb->c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+                "-nolisten", "tcp", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        whyNot_ = "Xvfb could not be started";
+        return;
+    }
+    // The number ends with a new line once the server is ready; an early end
+    // of the pipe means it gave up. Up to 10 s on a busy machine.
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+        if (::poll(&ready, 1, 100) <= 0) continue;
+        char buf[16];
+        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        number.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        whyNot_ = "Xvfb did not start";
+        return;
     }
-    whyNot_ = "Xvfb did not start";
+    number.erase(number.find('\n'));
+    name_ = ":" + number;
+    pid_ = pid;
 }
 
 XDisplay::~XDisplay() {
