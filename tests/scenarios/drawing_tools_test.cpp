@@ -424,6 +424,43 @@ TEST(Magnify, ARectangleReachingOutsideTheIconMagnifiesNothing) {
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
+// Undo and Clear while magnified: the snapshot is of the whole icon, Clear
+// blackens the window only, and the icon is still unsaved afterwards, since
+// the rest of it keeps its pixels.
+TEST(Magnify, UndoRestoresTheWholeIconAndClearBlackensOnlyTheWindow) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    constexpr Point kUndo{593, 271}, kClear{593, 295};
+    Click(s, test::kLineTool);
+    DragCells(s, 1, 3, 32, 3);
+    Click(s, test::kMagnifyTool);
+    DragCells(s, 5, 2, 10, 6);
+    Click(s, test::kFilledRectangleTool);
+    test::Drag(s, WindowCell(6, 1, 1), WindowCell(6, 6, 5));
+    Click(s, kUndo);
+    Click(s, kUndo);
+    Park(s);
+    s.checkpoint([&] {
+        const Graphics& g = run.gfx();
+        EXPECT_TRUE(test::RegionMatches(g, IconX(1), IconY(2), test::Solid(32, 1, 0)));
+        EXPECT_TRUE(test::RegionMatches(g, IconX(1), IconY(3), test::Solid(32, 1, 7)));
+        EXPECT_TRUE(test::RegionMatches(g, IconX(1), IconY(4), test::Solid(32, 3, 0)));
+        EXPECT_EQ(g.pixel(WindowCell(6, 3, 2).x, WindowCell(6, 3, 2).y), 7);
+        EXPECT_EQ(g.pixel(WindowCell(6, 3, 1).x, WindowCell(6, 3, 1).y), 0);
+    });
+    Click(s, kClear);
+    Click(s, kClear);
+    Park(s);
+    s.checkpoint([&] {
+        EXPECT_TRUE(
+            test::RegionMatches(run.gfx(), IconX(1), IconY(3), "77770000007777777777777777777777"));
+    });
+    s.click(40, 244);  // Exit
+    s.move(400, 185).idle().checkpoint(
+        [&] { EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the unsaved-work question"; });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
 // --- The unsaved-work question after every tool --------------------------------
 
 TEST(DrawInGrid, EveryToolsPressLeavesTheIconUnsaved) {
