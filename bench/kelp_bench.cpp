@@ -1,6 +1,7 @@
 // How long the program's frequent and visible steps take: a screen build,
 // bringing a full grid in line with its icon, the pointer following the
-// mouse over the command zones, and scaling a frame for the window.
+// mouse over the command zones, a drag with each shape tool, a flood fill of
+// a 64 x 64 icon, and scaling a frame for the window.
 // Run: build/bench/kelp_bench
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,11 @@
 #include <vector>
 
 #include "editor/icon_editor.hpp"
+#include "editor/main_zones.hpp"
+#include "editor/tool.hpp"
+#include "editor/toolbox.hpp"
 #include "platform/backend/frame_scaler.hpp"
+#include "platform/backend/headless_backend.hpp"
 #include "platform/platform.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/shared_objects.hpp"
@@ -101,6 +106,78 @@ void BM_MainLoopPassWithPointerMoving(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainLoopPassWithPointerMoving)->Unit(benchmark::kMicrosecond);
+
+// A machine on the headless backend, for steps that follow scripted input.
+struct ScriptedMachine {
+    ScriptedMachine() : platform(backend, text), objects(platform) {}
+    std::ostringstream text;
+    HeadlessBackend backend{Script{}};
+    Platform platform;
+    SharedObjects objects;
+};
+
+// One drag of a tool over the grid: pressed at cell (3, 3), 100 pointer
+// moves, released. The feedback is redrawn at every move.
+void BM_DragWithTool(benchmark::State& state) {
+    const auto kind = static_cast<ToolKind>(state.range(0));
+    InIconDirectory in;
+    ScriptedMachine m;
+    MainScreen screen(m.objects.ctx, m.objects.display);
+    screen.BuildMainScreen(MainScreen::kStartRequest);
+    Toolbox tools(m.objects.ctx, screen.editor(), MainZones{screen.zones(), 1},
+                  screen.button(MainButton::ToolMagnify));
+    MouseDevice& mouse = m.objects.mouse;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Script& s = m.backend.script();
+        s.move(140, 68).press();
+        mouse.Poll(0);
+        mouse.Poll(0);
+        for (int i = 1; i <= 100; ++i)
+            s.move(140 + 3 * i, 68 + 2 * i);
+        s.release().idle(3);
+        state.ResumeTiming();
+        RunTool(tools.Find(kind), mouse, static_cast<std::uint16_t>(1 + state.iterations() % 15));
+    }
+    constexpr const char* kNames[] = {"line", "rectangle", "filled rectangle", "ellipse",
+                                      "filled ellipse"};
+    state.SetLabel(kNames[state.range(0) - static_cast<int>(ToolKind::Line)]);
+}
+BENCHMARK(BM_DragWithTool)
+    ->ArgName("tool")
+    ->DenseRange(static_cast<int>(ToolKind::Line), static_cast<int>(ToolKind::FilledEllipse))
+    ->Unit(benchmark::kMicrosecond);
+
+// One click of the flood fill into a 64 x 64 icon of one colour: 4,096
+// pixels, in passes of at most 1,000.
+void BM_FloodFill64x64(benchmark::State& state) {
+    InIconDirectory in;
+    ScriptedMachine m;
+    MainScreen screen(m.objects.ctx, m.objects.display);
+    screen.BuildMainScreen(MainScreen::kStartRequest);
+    IconEditor& editor = screen.editor();
+    editor.ResizeGrid(64, 64);
+    editor.RebuildPreview();
+    editor.grid.Draw();
+    Toolbox tools(m.objects.ctx, editor, MainZones{screen.zones(), 1},
+                  screen.button(MainButton::ToolMagnify));
+    const auto [x, y] = editor.grid.CellCenter(32, 32);
+    Graphics& g = m.platform.graphics;
+    int colour = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.setfillstyle(FillStyle::Solid, colour);
+        g.bar(editor.iconX(0), editor.iconY(0), editor.iconX(63), editor.iconY(63));
+        colour = (colour + 1) % 16;
+        m.backend.script().move(x, y);
+        m.objects.mouse.Poll(0);
+        state.ResumeTiming();
+        tools.Find(ToolKind::FloodFill)
+            .Press(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                   static_cast<std::uint16_t>(colour));
+    }
+}
+BENCHMARK(BM_FloodFill64x64)->Unit(benchmark::kMicrosecond);
 
 void BM_ScaleFrameTwice640x480(benchmark::State& state) {
     std::vector<std::uint8_t> frame(640 * 480);
