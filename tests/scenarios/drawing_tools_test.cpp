@@ -407,6 +407,29 @@ TEST(Magnify, ToolsAreClippedToTheWindowAndGoingBackShowsEveryChange) {
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
+// The black region goes on outside the window, but the fill stops at its
+// edge.
+TEST(Magnify, AFloodFillStopsAtTheWindowsEdge) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    Click(s, test::kMagnifyTool);
+    DragCells(s, 5, 5, 10, 10);
+    Click(s, test::kFloodFillTool);
+    s.click(WindowCell(6, 3, 3).x, WindowCell(6, 3, 3).y).idle(2);
+    Park(s);
+    s.checkpoint([&] {
+        const Graphics& g = run.gfx();
+        std::string expected;
+        for (int row = 1; row <= 20; ++row) {
+            for (int column = 1; column <= 32; ++column)
+                expected += row >= 5 && row <= 10 && column >= 5 && column <= 10 ? '7' : '0';
+            expected += '\n';
+        }
+        EXPECT_EQ(IconPicture(g, 1, 1, 32, 20), expected);
+    });
+    EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+}
+
 // A rectangle reaching outside the icon magnifies nothing.
 TEST(Magnify, ARectangleReachingOutsideTheIconMagnifiesNothing) {
     test::ProgramRun run;
