@@ -4,22 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editor_fixture.hpp"
 #include "editor/icon_editor.hpp"
-#include "support/session.hpp"
 
 namespace kelp {
 namespace {
 
-class FloodFill64 : public ::testing::Test {
+class FloodFill64 : public test::EditorFixture {
 protected:
-    FloodFill64() {
-        s.openGraphics(1);
-        s.mouse.Init();
-        editor.BeginScreen(349);
-        EXPECT_TRUE(editor.ResizeGrid(64, 64));
-        editor.RebuildPreview();
-        editor.grid.Draw();
-    }
+    FloodFill64() : EditorFixture(64, 64) {}
     void Put(int c, int r, int colour) {
         s.gfx().putpixel(editor.iconX(c), editor.iconY(r), colour);
     }
@@ -40,10 +33,6 @@ protected:
         return n;
     }
 
-    test::Session s;
-    Button preview{s.ctx};
-    Button gridLock{s.ctx};
-    IconEditor editor{s.ctx, preview, gridLock};
     FloodFillTool fill{s.ctx, editor};
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editor_fixture.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"
@@ -11,26 +12,12 @@ namespace {
 
 // The editor over its own preview box and Grid Lock button, with the
 // start-up grid of 20 x 32 cells.
-class IconEditorTest : public ::testing::Test {
+class IconEditorTest : public test::EditorFixture {
 protected:
-    IconEditorTest() {
-        s.openGraphics(1);
-        s.mouse.Init();
-        editor.grid.Init(92, 26, 14, 14, 20, 32);
-        preview.Init(25, 31, 25, 31, "");
-        EXPECT_TRUE(editor.ResizeGrid(20, 32));
-        editor.RebuildPreview();
-        editor.grid.Draw();
-    }
     int CellColour(int row, int column) const { return editor.grid.CellColor(row, column); }
     int IconPixel(int c, int r) const {
         return s.platform.graphics.pixel(editor.iconX(c), editor.iconY(r));
     }
-
-    test::Session s;
-    Button preview{s.ctx};
-    Button gridLock{s.ctx};
-    IconEditor editor{s.ctx, preview, gridLock};
 };
 
 TEST_F(IconEditorTest, ThePreviewBoxHoldsABlackIconWithAMargin) {

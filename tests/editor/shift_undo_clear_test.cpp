@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editor_fixture.hpp"
 #include "editor/icon_editor.hpp"
 #include "platform/system/program_exit.hpp"
 #include "support/picture.hpp"
@@ -16,16 +17,9 @@ namespace {
 
 // The editor over its own preview box, Grid Lock and Clear buttons, with the
 // start-up icon of 32 x 20 pixels.
-class ShiftUndoClearTest : public ::testing::Test {
+class ShiftUndoClearTest : public test::EditorFixture {
 protected:
     ShiftUndoClearTest() {
-        s.openGraphics(1);
-        s.mouse.Init();
-        editor.grid.Init(92, 26, 14, 14, 20, 32);
-        preview.Init(25, 31, 25, 31, "");
-        EXPECT_TRUE(editor.ResizeGrid(20, 32));
-        editor.RebuildPreview();
-        editor.grid.Draw();
         clear.Init(554, 287, 632, 303, "//C1//JH//JVClear");
         clear.Show();
     }
@@ -59,11 +53,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    test::Session s;
-    Button preview{s.ctx};
-    Button gridLock{s.ctx};
     Button clear{s.ctx};
-    IconEditor editor{s.ctx, preview, gridLock};
 };
 
 TEST_F(ShiftUndoClearTest, ClearWhileMagnifiedBlackensOnlyTheWindowAndUndoBringsItBack) {

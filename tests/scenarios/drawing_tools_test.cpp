@@ -453,15 +453,14 @@ TEST(Magnify, ARectangleReachingOutsideTheIconMagnifiesNothing) {
 TEST(Magnify, UndoRestoresTheWholeIconAndClearBlackensOnlyTheWindow) {
     test::ProgramRun run;
     Script& s = run.script();
-    constexpr Point kUndo{593, 271}, kClear{593, 295};
     Click(s, test::kLineTool);
     DragCells(s, 1, 3, 32, 3);
     Click(s, test::kMagnifyTool);
     DragCells(s, 5, 2, 10, 6);
     Click(s, test::kFilledRectangleTool);
     test::Drag(s, WindowCell(6, 1, 1), WindowCell(6, 6, 5));
-    Click(s, kUndo);
-    Click(s, kUndo);
+    Click(s, test::kUndo);
+    Click(s, test::kUndo);
     Park(s);
     s.checkpoint([&] {
         const Graphics& g = run.gfx();
@@ -471,8 +470,8 @@ TEST(Magnify, UndoRestoresTheWholeIconAndClearBlackensOnlyTheWindow) {
         EXPECT_EQ(g.pixel(WindowCell(6, 3, 2).x, WindowCell(6, 3, 2).y), 7);
         EXPECT_EQ(g.pixel(WindowCell(6, 3, 1).x, WindowCell(6, 3, 1).y), 0);
     });
-    Click(s, kClear);
-    Click(s, kClear);
+    Click(s, test::kClear);
+    Click(s, test::kClear);
     Park(s);
     s.checkpoint([&] {
         EXPECT_TRUE(

@@ -11,44 +11,29 @@
 #include <vector>
 
 #include "platform/graphics/graphics.hpp"
+#include "support/main_screen_points.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
 namespace kelp {
 namespace {
 
-// Centre of grid cell (row, column) and the icon pixel it shows, for the
-// start-up grid of 20 x 32 cells of 13 pixels at (108, 36).
-int CellX(int column) {
-    return 114 + 13 * (column - 1);
-}
-int CellY(int row) {
-    return 42 + 13 * (row - 1);
-}
-int IconX(int column) {
-    return 27 + column;
-}
-int IconY(int row) {
-    return 31 + row;
-}
+using test::CellX;
+using test::CellY;
+using test::Click;
+using test::IconX;
+using test::IconY;
+using test::kClear;
+using test::kExit;
+using test::kLineTool;
+using test::kPixelTool;
+using test::kShiftDown;
+using test::kShiftLeft;
+using test::kShiftRight;
+using test::kShiftUp;
+using test::kUndo;
+using test::Point;
 
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kShiftLeft{562, 174};
-constexpr Point kShiftRight{581, 174};
-constexpr Point kShiftUp{614, 166};
-constexpr Point kShiftDown{614, 181};
-constexpr Point kUndo{593, 271};
-constexpr Point kClear{593, 295};
-constexpr Point kExit{40, 244};
-constexpr Point kLineTool{614, 75};
-constexpr Point kPixelTool{572, 75};
-
-Script& Click(Script& s, Point p) {
-    return s.click(p.x, p.y);
-}
 // A button that asks for a second click, and the second click.
 Script& Confirm(Script& s, Point p) {
     return s.click(p.x, p.y).click(p.x, p.y);

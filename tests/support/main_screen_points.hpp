@@ -54,12 +54,19 @@ inline constexpr Point kFilledEllipseTool{614, 141};
 inline constexpr Point kFloodFillTool{614, 240};
 inline constexpr Point kCutPasteTool{572, 207};
 inline constexpr Point kMagnifyTool{614, 207};
+inline constexpr Point kShiftLeft{562, 174};
+inline constexpr Point kShiftRight{581, 174};
+inline constexpr Point kShiftUp{614, 166};
+inline constexpr Point kShiftDown{614, 181};
+inline constexpr Point kUndo{593, 271};
+inline constexpr Point kClear{593, 295};
+inline constexpr Point kExit{40, 244};
 inline constexpr Point SwatchCentre(int colour) {
     return {40 * colour + 20, 330};
 }
 
-inline void Click(Script& s, Point p, MouseButton button = MouseButton::Left) {
-    s.click(p.x, p.y, button);
+inline Script& Click(Script& s, Point p, MouseButton button = MouseButton::Left) {
+    return s.click(p.x, p.y, button);
 }
 
 // A drag from one screen point to another in a few moves. The program makes
