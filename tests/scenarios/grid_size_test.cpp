@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -282,18 +283,33 @@ TEST(GridSize, ATypedNumberLeavesNoTraceOfTheOldOne) {
     }
 }
 
-// With Grid Lock down the pointer moves freely in the dialog: the lower
-// edge of Exit, which snapping to the cells would move off the Button,
-// closes it. Afterwards the snapping follows the new cells: a click off a
-// cell's centre paints the cell under the pointer.
+// Whether the pointer's picture moves when the mouse moves by one pixel from
+// a to b: not while it snaps to the centre of the cell under it.
+void ExpectPointerFollows(Script& s, const Graphics& g, Point a, Point b, bool follows) {
+    auto before = std::make_shared<std::vector<std::uint8_t>>();
+    s.move(a.x, a.y).idle(2).checkpoint([&g, before] { *before = test::FrameCopy(g); });
+    s.move(b.x, b.y).idle(2).checkpoint([&g, before, follows] {
+        EXPECT_EQ(*before != test::FrameCopy(g), follows)
+            << (follows ? "the pointer should follow the mouse" : "the pointer should snap");
+    });
+}
+
+// With Grid Lock down the pointer moves freely over the dialog, which lies
+// over the grid. Afterwards it snaps to the new cells again, and a click off
+// a cell's centre paints the cell under the pointer.
 TEST(GridSize, ThePointerMovesFreelyInTheDialogAndSnapsToTheNewCellsAfter) {
     test::ProgramRun run;
     Script& s = run.script();
+    const GridLayout grid = GridLayout::For(64, 64);
+    const Point inCell = grid.Centre(40, 30);
+    ExpectPointerFollows(s, run.gfx(), {137, 160}, {138, 161}, false);
     Click(s, kGridButton);
     Type(s, kWidthField, "64");
     Type(s, kHeightField, "64");
-    Leave(s, {kDialogExit.x, 169});
-    const GridLayout grid = GridLayout::For(64, 64);
+    ExpectPointerFollows(s, run.gfx(), {137, 160}, {138, 161}, true);
+    Leave(s, kDialogExit);
+    ExpectPointerFollows(s, run.gfx(), {inCell.x - 1, inCell.y - 1}, {inCell.x, inCell.y + 1},
+                         false);
     const std::vector<std::pair<int, int>> cells{{1, 1}, {10, 7}, {64, 64}};
     for (auto [column, row] : cells) {
         const Point p = grid.Centre(column, row);
