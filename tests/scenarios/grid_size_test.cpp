@@ -295,13 +295,17 @@ void ExpectPointerFollows(Script& s, const Graphics& g, Point a, Point b, bool f
 }
 
 // With Grid Lock down the pointer moves freely over the dialog, which lies
-// over the grid. Afterwards it snaps to the new cells again, and a click off
-// a cell's centre paints the cell under the pointer.
+// over the grid. Afterwards it snaps to the cells again, also when nothing
+// changed; after a size change to the new cells, so that a click off a
+// cell's centre paints the cell under the pointer.
 TEST(GridSize, ThePointerMovesFreelyInTheDialogAndSnapsToTheNewCellsAfter) {
     test::ProgramRun run;
     Script& s = run.script();
     const GridLayout grid = GridLayout::For(64, 64);
     const Point inCell = grid.Centre(40, 30);
+    ExpectPointerFollows(s, run.gfx(), {137, 160}, {138, 161}, false);
+    Click(s, kGridButton);
+    Leave(s, kDialogExit);
     ExpectPointerFollows(s, run.gfx(), {137, 160}, {138, 161}, false);
     Click(s, kGridButton);
     Type(s, kWidthField, "64");
