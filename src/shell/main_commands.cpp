@@ -150,7 +150,7 @@ void MainCommands::SelectTool(Command command) {
     if (drawing.tool == ToolKind::Pixel) screen_.context().mouse.DiscardPresses();
 }
 
-bool MainCommands::Magnified() {
+bool MainCommands::Magnified() const {
     return screen_.button(MainButton::ToolMagnify).IsDown() &&
            screen_.drawing().tool != ToolKind::Magnify;
 }

@@ -45,7 +45,7 @@ private:
     bool ExitAnyway();
     // The magnify button is down with another tool current: the grid shows
     // a window into the icon.
-    bool Magnified();
+    bool Magnified() const;
     // Back from a magnified view to the whole icon, as the magnify button
     // does; the pixel tool is selected.
     void ShowWholeIcon();
