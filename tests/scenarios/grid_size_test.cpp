@@ -238,6 +238,24 @@ TEST(GridSize, ANewSizeGivesABlackIconOfThatSize) {
     }
 }
 
+// Text pictures of the same height set side by side, left to right.
+std::string Beside(std::initializer_list<std::string> pictures) {
+    std::vector<std::string> rows;
+    for (const std::string& picture : pictures) {
+        std::size_t row = 0;
+        for (std::size_t start = 0; start < picture.size(); ++row) {
+            const std::size_t end = picture.find('\n', start);
+            if (rows.size() <= row) rows.emplace_back();
+            rows[row] += picture.substr(start, end - start);
+            start = end == std::string::npos ? picture.size() : end + 1;
+        }
+    }
+    std::string out;
+    for (const std::string& row : rows)
+        out += row + '\n';
+    return out;
+}
+
 // The number typed replaces the whole of the one shown, also the label's
 // number, which sits a pixel right of the typed one: the Width Button's face
 // holds "Width:  " and the number, nothing else.
@@ -262,21 +280,12 @@ TEST(GridSize, ATypedNumberLeavesNoTraceOfTheOldOne) {
         s.move(kOnTheColourBar.x, kOnTheColourBar.y).idle(2).checkpoint([&] {
             // The face inside the bevel, (92, 107) to (183, 117): the label's
             // text from x 94, the number's three cells from x 157.
-            std::string face;
-            face += test::Solid(92, 2, 7);
-            const std::string label = test::TextPicture("Width: ", 8, 7);
-            const std::string number = test::TextPicture(c.shown, 1, 7);
-            std::size_t l = 0;
-            std::size_t n = 0;
-            for (int row = 0; row < 8; ++row) {
-                const std::size_t le = label.find('\n', l);
-                const std::size_t ne = number.find('\n', n);
-                face +=
-                    "77" + label.substr(l, le - l) + "7777777" + number.substr(n, ne - n) + "777\n";
-                l = le + 1;
-                n = ne + 1;
-            }
-            face += test::Solid(92, 1, 7);
+            const std::string face =
+                test::Solid(92, 2, 7) +
+                Beside({test::Solid(2, 8, 7), test::TextPicture("Width: ", 8, 7),
+                        test::Solid(7, 8, 7), test::TextPicture(c.shown, 1, 7),
+                        test::Solid(3, 8, 7)}) +
+                test::Solid(92, 1, 7);
             EXPECT_TRUE(test::RegionMatches(run.gfx(), 92, 107, face));
         });
         EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
@@ -351,33 +360,20 @@ TEST(Border, TheNewIconHoldsTheRectanglesPixels) {
         int rows;
         const char* picture;
     };
+    // clang-format off
     const std::vector<Case> cases{
-        {"dragged down to the right",
-         {CellX(5), CellY(4)},
-         {CellX(9), CellY(7)},
-         5,
-         4,
+        {"dragged down to the right",   {CellX(5), CellY(4)},   {CellX(9), CellY(7)},   5, 4,
          "E0000\n00A00\n00000\n0000C"},
-        {"dragged up to the left",
-         {CellX(9), CellY(7)},
-         {CellX(5), CellY(4)},
-         5,
-         4,
+        {"dragged up to the left",      {CellX(9), CellY(7)},   {CellX(5), CellY(4)},   5, 4,
          "E0000\n00A00\n00000\n0000C"},
-        {"past the grid's lower right",
-         {CellX(30), CellY(18)},
-         {CellX(35), CellY(22)},
-         6,
-         5,
+        {"past the grid's lower right", {CellX(30), CellY(18)}, {CellX(35), CellY(22)}, 6, 5,
          "E00000\n000000\n00C000\n000000\n000000"},
-        {"from the grid zone's upper left margin",
-         {95, 30},
-         {CellX(2), CellY(2)},
-         3,
-         3,
+        {"from the grid zone's margin", {95, 30},               {CellX(2), CellY(2)},   3, 3,
          "000\n0E0\n00C"},
-        {"wholly outside the icon", {95, 30}, {96, 31}, 1, 1, "0"},
+        {"wholly outside the icon",     {95, 30},               {96, 31},               1, 1,
+         "0"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ProgramRun run;
@@ -483,15 +479,12 @@ TEST(GridSize, UndoRightAfterASizeChangeGivesTheBlackIcon) {
         int columns;
         int rows;
     };
-    const std::vector<Case> cases{
-        {"typed", [](Script& s) { TypeSize(s, "12", "9"); }, 12, 9},
-        {"Border",
-         [](Script& s) {
-             Click(s, kGridButton);
-             DragBorder(s, kStartGrid, {5, 4}, {9, 7});
-         },
-         5, 4},
+    const auto typed = [](Script& s) { TypeSize(s, "12", "9"); };
+    const auto border = [](Script& s) {
+        Click(s, kGridButton);
+        DragBorder(s, kStartGrid, {5, 4}, {9, 7});
     };
+    const std::vector<Case> cases{{"typed", typed, 12, 9}, {"Border", border, 5, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ProgramRun run;
@@ -525,39 +518,27 @@ TEST(GridSize, WhileMagnifiedStartsFromTheWholeIcon) {
                                                         {7, 5, 'A'}};
     for (auto [column, row, colour] : marks)
         whole[static_cast<std::size_t>((row - 1) * 33 + column - 1)] = colour;
-    const std::vector<Case> cases{
-        {"Exit at once", {5, 4}, {10, 9}, [](Script& s) { Leave(s, kDialogExit); }, 32, 20, whole},
-        {"a typed width",
-         {5, 4},
-         {10, 9},
-         [](Script& s) {
-             Type(s, kWidthField, "12");
-             Leave(s, kDialogExit);
-         },
-         12,
-         20,
-         test::Solid(12, 20, 0)},
-        {"a Border",
-         {5, 4},
-         {10, 9},
-         [](Script& s) {
-             DragBorder(s, kStartGrid, {1, 1}, {3, 3});
-         },
-         3,
-         3,
-         "E00\n0C0\n000"},
-        {"a window of the whole icon, then a typed size",
-         {1, 1},
-         {32, 20},
-         [](Script& s) {
-             Type(s, kWidthField, "10");
-             Type(s, kHeightField, "10");
-             Leave(s, kDialogExit);
-         },
-         10,
-         10,
-         test::Solid(10, 10, 0)},
+    const auto exitAtOnce = [](Script& s) { Leave(s, kDialogExit); };
+    const auto typedWidth = [](Script& s) {
+        Type(s, kWidthField, "12");
+        Leave(s, kDialogExit);
     };
+    const auto typedSize = [](Script& s) {
+        Type(s, kWidthField, "10");
+        Type(s, kHeightField, "10");
+        Leave(s, kDialogExit);
+    };
+    const auto border = [](Script& s) { DragBorder(s, kStartGrid, {1, 1}, {3, 3}); };
+    const std::string black12 = test::Solid(12, 20, 0);
+    const std::string black10 = test::Solid(10, 10, 0);
+    // clang-format off
+    const std::vector<Case> cases{
+        {"Exit at once",              {5, 4}, {10, 9},  exitAtOnce, 32, 20, whole},
+        {"a typed width",             {5, 4}, {10, 9},  typedWidth, 12, 20, black12},
+        {"a Border",                  {5, 4}, {10, 9},  border,      3,  3, "E00\n0C0\n000"},
+        {"a window of the whole icon", {1, 1}, {32, 20}, typedSize,  10, 10, black10},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ProgramRun run;
