@@ -109,12 +109,17 @@ int IconEditor::iconY(int r) const {
     return preview_.y1 + 3 + r;
 }
 
+// The box is made for the whole icon and keeps its size while magnified.
+int IconEditor::iconWidth() const {
+    return preview_.x2 - preview_.x1 - 7;
+}
+int IconEditor::iconHeight() const {
+    return preview_.y2 - preview_.y1 - 5;
+}
+
 bool IconEditor::showsWholeIcon() const {
-    // The box is made for the whole icon and keeps its size while magnified.
-    const int iconWidth = preview_.x2 - preview_.x1 - 7;
-    const int iconHeight = preview_.y2 - preview_.y1 - 5;
-    return viewOffsetX == 0 && viewOffsetY == 0 && grid.columns == iconWidth &&
-           grid.rows == iconHeight;
+    return viewOffsetX == 0 && viewOffsetY == 0 && grid.columns == iconWidth() &&
+           grid.rows == iconHeight();
 }
 
 }  // namespace kelp

@@ -49,6 +49,10 @@ public:
     // Screen position of the icon's pixel (c, r), counted from 0.
     int iconX(int c) const;
     int iconY(int r) const;
+    // The icon's size, as its preview box was made for it; the grid's size
+    // unless magnified.
+    int iconWidth() const;
+    int iconHeight() const;
     // The grid shows the whole icon: no magnified window.
     bool showsWholeIcon() const;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/grid_size_dialog.hpp"
 #include "editor/magnify.hpp"
 #include "editor/shift_undo_clear.hpp"
 #include "iconlib/context.hpp"
@@ -40,8 +41,7 @@ const ShiftRow& ShiftOfCommand(Command command) {
 
 MainCommands::MainCommands(MainScreen& screen)
     : screen_(screen),
-      tools_(screen.context(), screen.editor(),
-             MainZones{screen.zones(), static_cast<int>(Command::DrawInGrid)},
+      tools_(screen.context(), screen.editor(), mainZones(),
              screen.button(MainButton::ToolMagnify)) {}
 
 void MainCommands::Run(Command command) {
@@ -71,7 +71,7 @@ void MainCommands::Run(Command command) {
         {Command::Reserved,            &MainCommands::Nothing},  // the button has no command
         {Command::Save,                &MainCommands::NotBuiltYet},
         {Command::Load,                &MainCommands::NotBuiltYet},
-        {Command::GridSize,            &MainCommands::NotBuiltYet},
+        {Command::GridSize,            &MainCommands::GridSize},
         {Command::FileType,            &MainCommands::NotBuiltYet},
         {Command::FileName,            &MainCommands::NotBuiltYet},
         {Command::IconNumber,          &MainCommands::NotBuiltYet},
@@ -138,18 +138,35 @@ void MainCommands::SelectTool(Command command) {
     const ToolKind chosen = *ToolOfCommand(command);
     if (chosen == drawing.tool && chosen != ToolKind::Magnify) return;
     screen_.editor().TakeSnapshot();
-    screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
-    Button& magnify = screen_.button(MainButton::ToolMagnify);
-    if (chosen == ToolKind::Magnify && magnify.IsDown()) {
-        // The view is magnified: back to the whole icon.
-        magnify.ToggleDown();
-        Magnify(screen_.editor(), magnify, 0, 0, 0, 0);
-        drawing.tool = ToolKind::Pixel;
+    if (chosen == ToolKind::Magnify && Magnified()) {
+        ShowWholeIcon();
     } else {
+        // The old tool's button goes up, the new one's down; the magnify
+        // button chosen while merely selected goes up and down again.
+        screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
         drawing.tool = chosen;
+        screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
     }
-    screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
     if (drawing.tool == ToolKind::Pixel) screen_.context().mouse.DiscardPresses();
+}
+
+bool MainCommands::Magnified() const {
+    return screen_.button(MainButton::ToolMagnify).IsDown() &&
+           screen_.drawing().tool != ToolKind::Magnify;
+}
+
+void MainCommands::ShowWholeIcon() {
+    DrawingState& drawing = screen_.drawing();
+    Button& magnify = screen_.button(MainButton::ToolMagnify);
+    screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
+    magnify.ToggleDown();
+    Magnify(screen_.editor(), magnify, 0, 0, 0, 0);
+    drawing.tool = ToolKind::Pixel;
+    screen_.button(ButtonOfTool(drawing.tool)).ToggleDown();
+}
+
+MainZones MainCommands::mainZones() const {
+    return {screen_.zones(), static_cast<int>(Command::DrawInGrid)};
 }
 
 void MainCommands::ShiftIcon(Command command) {
@@ -162,6 +179,18 @@ void MainCommands::ShiftIcon(Command command) {
     Shift(editor, shift.dx, shift.dy);
     button.ToggleDown();
     screen_.document().saved = false;
+}
+
+void MainCommands::GridSize(Command) {
+    // The dialog changes the icon's size, so it starts from the whole icon;
+    // from a window it would make the window the icon and drop the rest.
+    if (Magnified()) ShowWholeIcon();
+    const GridSizeButtons buttons{
+        screen_.button(MainButton::GridSize),   screen_.button(MainButton::GridOptions),
+        screen_.button(MainButton::GridWidth),  screen_.button(MainButton::GridHeight),
+        screen_.button(MainButton::GridBorder), screen_.button(MainButton::GridExit),
+    };
+    GridSizeDialog(screen_.editor(), buttons, mainZones());
 }
 
 void MainCommands::Undo(Command) {

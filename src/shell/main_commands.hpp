@@ -36,12 +36,20 @@ private:
     void ToggleGridLock(Command);
     void SelectTool(Command command);
     void ShiftIcon(Command command);
+    void GridSize(Command);
     void Undo(Command);
     void Clear(Command);
     void Exit(Command);
     void Info(Command);
     // The unsaved-work question of leaving; true for "Exit Anyway".
     bool ExitAnyway();
+    // The magnify button is down with another tool current: the grid shows
+    // a window into the icon.
+    bool Magnified() const;
+    // Back from a magnified view to the whole icon, as the magnify button
+    // does; the pixel tool is selected.
+    void ShowWholeIcon();
+    MainZones mainZones() const;
 
     MainScreen& screen_;
     Toolbox tools_;
