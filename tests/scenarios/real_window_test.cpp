@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -48,7 +50,16 @@ protected:
             }
             if (window.empty()) std::this_thread::sleep_for(100ms);
         }
-        ASSERT_FALSE(window.empty()) << "the KELP window did not appear";
+        if (window.empty()) {
+            int status = 0;
+            const bool ended = ::waitpid(pid, &status, WNOHANG) == pid;
+            if (ended) pid = -1;
+            std::ifstream out(dir / "stdout.txt");
+            const std::string said((std::istreambuf_iterator<char>(out)), {});
+            FAIL() << "the KELP window did not appear; the program "
+                   << (ended ? "ended with status " + std::to_string(status) : "is still running")
+                   << " and wrote: " << said;
+        }
         auto shell = x.run("xdotool getwindowgeometry --shell " + window);
         ASSERT_TRUE(shell.has_value());
         std::istringstream lines(*shell);

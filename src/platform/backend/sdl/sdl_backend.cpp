@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/backend/display_fit.hpp"
@@ -104,6 +105,17 @@ void KeepOnScreen(SDL_Window* window) {
 
 }  // namespace
 
+namespace {
+
+// The window system's reason, on standard error, beside the program's own
+// message on the text screen: it tells the user what to mend.
+bool Refused(const char* what) {
+    std::fprintf(stderr, "KELP: %s: %s\n", what, SDL_GetError());
+    return false;
+}
+
+}  // namespace
+
 bool SdlBackend::openDisplay(int width, int height) {
     State& s = *state_;
     if (s.window != nullptr) {
@@ -120,7 +132,7 @@ bool SdlBackend::openDisplay(int width, int height) {
         // SIGINT and SIGTERM end the program as they end any other; only the
         // window's close button is a request to leave.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return Refused("no video");
         s.videoStarted = true;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -141,8 +153,9 @@ bool SdlBackend::openDisplay(int width, int height) {
     }
     s.window = SDL_CreateWindow(kTitle, x, y, size.width, size.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (s.window == nullptr) return false;
+    if (s.window == nullptr) return Refused("no window");
     if (SDL_GetWindowSurface(s.window) == nullptr) {
+        Refused("no window surface");
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
         return false;
