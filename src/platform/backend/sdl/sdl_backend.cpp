@@ -9,12 +9,12 @@
 
 #include "platform/backend/display_fit.hpp"
 #include "platform/backend/frame_scaler.hpp"
-#include "platform/graphics/graphics.hpp"
 #include "platform/backend/input_queue.hpp"
+#include "platform/backend/sdl/sdl_keys.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "platform/input/key_codes.hpp"
 #include "platform/input/keyboard.hpp"
 #include "platform/input/mouse_driver.hpp"
-#include "platform/backend/sdl/sdl_keys.hpp"
 
 namespace kelp {
 
@@ -137,6 +137,7 @@ bool SdlBackend::openDisplay(int width, int height) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || ShowsNothing(driver)) {
+        std::fputs("KELP: no display server reachable\n", stderr);
         SDL_Quit();
         s.videoStarted = false;
         return false;
