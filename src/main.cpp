@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "platform/platform.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
+#include "platform/platform.hpp"
 #include "shell/program.hpp"
 
 int main() {

@@ -13,8 +13,8 @@
 #include "iconlib/icn_file.hpp"
 #include "iconlib/icn_walk.hpp"
 #include "iconlib/icon_entry.hpp"
-#include "platform/system/file_access.hpp"
 #include "platform/graphics/image_buffer.hpp"
+#include "platform/system/file_access.hpp"
 
 namespace kelp {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/system/memory.hpp"
 #include "platform/input/zones.hpp"
+#include "platform/system/memory.hpp"
 
 namespace kelp {
 

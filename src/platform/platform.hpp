@@ -5,8 +5,8 @@
 #include "platform/backend/backend.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/keyboard.hpp"
-#include "platform/system/memory.hpp"
 #include "platform/input/mouse_driver.hpp"
+#include "platform/system/memory.hpp"
 
 namespace kelp {
 

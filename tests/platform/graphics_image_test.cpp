@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/graphics/graphics.hpp"
-#include "platform/graphics_test_fixture.hpp"
 #include "platform/graphics/image_buffer.hpp"
+#include "platform/graphics_test_fixture.hpp"
 
 namespace kelp::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/display_link.hpp"
 #include "platform/backend/input_pump.hpp"
+#include "platform/graphics/display_link.hpp"
 
 namespace kelp {
 
