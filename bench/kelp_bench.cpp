@@ -124,7 +124,8 @@ void BM_DragWithTool(benchmark::State& state) {
     ScriptedMachine m;
     MainScreen screen(m.objects.ctx, m.objects.display);
     screen.BuildMainScreen(MainScreen::kStartRequest);
-    Toolbox tools(m.objects.ctx, screen.editor(), MainZones{screen.zones(), 1},
+    Toolbox tools(m.objects.ctx, screen.editor(),
+                  MainZones{screen.zones(), static_cast<int>(Command::DrawInGrid)},
                   screen.button(MainButton::ToolMagnify));
     MouseDevice& mouse = m.objects.mouse;
     for (auto _ : state) {
@@ -159,7 +160,8 @@ void BM_FloodFill64x64(benchmark::State& state) {
     editor.ResizeGrid(64, 64);
     editor.RebuildPreview();
     editor.grid.Draw();
-    Toolbox tools(m.objects.ctx, editor, MainZones{screen.zones(), 1},
+    Toolbox tools(m.objects.ctx, editor,
+                  MainZones{screen.zones(), static_cast<int>(Command::DrawInGrid)},
                   screen.button(MainButton::ToolMagnify));
     const auto [x, y] = editor.grid.CellCenter(32, 32);
     Graphics& g = m.platform.graphics;

@@ -62,8 +62,7 @@ void IconEditor::Refresh(int dx, int dy) {
     ctx_.mouse.HidePointer();
     for (int row = 1; row <= grid.rows; ++row) {
         for (int column = 1; column <= grid.columns; ++column) {
-            const int p = ctx_.gfx.getpixel(preview_.x1 + 3 + column + viewOffsetX - dx,
-                                            preview_.y1 + 2 + row + viewOffsetY - dy);
+            const int p = ctx_.gfx.getpixel(cellPixelX(column) - dx, cellPixelY(row) - dy);
             if (p != grid.CellColor(row, column)) grid.PaintCell(row, column, p);
         }
     }
@@ -73,8 +72,8 @@ void IconEditor::Refresh(int dx, int dy) {
 void IconEditor::SetPixel(int x, int y, int colour) {
     const auto [row, column] = grid.CellAt(x, y);
     if (row <= 0 || row > grid.rows || column <= 0 || column > grid.columns) return;
-    const int px = preview_.x1 + column + 3 + viewOffsetX;
-    const int py = preview_.y1 + row + 2 + viewOffsetY;
+    const int px = cellPixelX(column);
+    const int py = cellPixelY(row);
     if (ctx_.gfx.getpixel(px, py) == colour) return;
     ctx_.mouse.HidePointer();
     grid.PaintCellAt(x, y, colour);
@@ -96,10 +95,6 @@ void IconEditor::ToggleGridLock() {
     } else {
         ctx_.mouse.SetSnapTable(ctx_.mouse.defaultSnapTable());
     }
-}
-
-bool IconEditor::gridLocked() const {
-    return gridLock_.IsDown();
 }
 
 int IconEditor::iconX(int c) const {

@@ -44,11 +44,14 @@ public:
     void TakeSnapshot();
     // The Grid Lock command: toggles Button 3 and the snapping to cells.
     void ToggleGridLock();
-    bool gridLocked() const;
 
     // Screen position of the icon's pixel (c, r), counted from 0.
     int iconX(int c) const;
     int iconY(int r) const;
+    // Screen position of the icon pixel that grid cell (row, column),
+    // counted from 1, shows: the view offsets are added while magnified.
+    int cellPixelX(int column) const { return iconX(viewOffsetX + column - 1); }
+    int cellPixelY(int row) const { return iconY(viewOffsetY + row - 1); }
     // The icon's size, as its preview box was made for it; the grid's size
     // unless magnified.
     int iconWidth() const;

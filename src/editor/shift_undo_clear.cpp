@@ -22,10 +22,10 @@ void Shift(IconEditor& editor, int dx, int dy) {
     editor.Refresh(dx, dy);
     // The icon area, read displaced by (-dx, -dy) so that one row or column
     // of the margin comes in, and put back in its place.
-    const int left = box.x1 + 4;
-    const int top = box.y1 + 3;
-    const int right = box.x2 - 4;
-    const int bottom = box.y2 - 3;
+    const int left = editor.iconX(0);
+    const int top = editor.iconY(0);
+    const int right = editor.iconX(editor.iconWidth() - 1);
+    const int bottom = editor.iconY(editor.iconHeight() - 1);
     const unsigned size = Graphics::imagesize(left, top, right, bottom);
     Block moved = Allocate(ctx.memory, static_cast<std::uint16_t>(size), "Undo Pixs");
     gfx.getimage(left - dx, top - dy, right - dx, bottom - dy, moved.data());
@@ -41,9 +41,8 @@ bool ClearIcon(IconEditor& editor, Button& clearButton) {
     ctx.mouse.HidePointer();
     editor.TakeSnapshot();
     ctx.gfx.setfillstyle(FillStyle::Solid, 0);
-    ctx.gfx.bar(editor.iconX(editor.viewOffsetX), editor.iconY(editor.viewOffsetY),
-                editor.iconX(editor.viewOffsetX + grid.columns - 1),
-                editor.iconY(editor.viewOffsetY + grid.rows - 1));
+    ctx.gfx.bar(editor.cellPixelX(1), editor.cellPixelY(1), editor.cellPixelX(grid.columns),
+                editor.cellPixelY(grid.rows));
     editor.Refresh(0, 0);
     ctx.mouse.ShowPointer();
     return true;

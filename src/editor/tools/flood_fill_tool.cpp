@@ -9,10 +9,9 @@ namespace kelp {
 
 void FloodFillTool::Press(std::int16_t x, std::int16_t y, std::uint16_t colour) {
     Graphics& g = ctx_.gfx;
-    const Button& box = editor_.previewBox();
     const auto [row, column] = editor_.grid.CellAt(x, y);
-    const int px = box.x1 + 3 + column + editor_.viewOffsetX;
-    const int py = box.y1 + 2 + row + editor_.viewOffsetY;
+    const int px = editor_.cellPixelX(column);
+    const int py = editor_.cellPixelY(row);
     colour_ = colour;
     target_ = g.getpixel(px, py);
     if (colour_ == target_) return;
@@ -30,11 +29,8 @@ void FloodFillTool::Press(std::int16_t x, std::int16_t y, std::uint16_t colour) 
 
 // Pixels outside the visible part of the icon are read but never painted.
 bool FloodFillTool::Visible(int x, int y) const {
-    const Button& box = editor_.previewBox();
-    const int left = box.x1 + 3 + editor_.viewOffsetX;
-    const int top = box.y1 + 2 + editor_.viewOffsetY;
-    return left < x && x < left + 1 + editor_.grid.columns && top < y &&
-           y < top + 1 + editor_.grid.rows;
+    return editor_.cellPixelX(1) <= x && x <= editor_.cellPixelX(editor_.grid.columns) &&
+           editor_.cellPixelY(1) <= y && y <= editor_.cellPixelY(editor_.grid.rows);
 }
 
 void FloodFillTool::FillStep(int x, int y) {

@@ -37,11 +37,9 @@ void RubberBand::Release(std::int16_t, std::int16_t) {
     g.setcolor(colour_);
     g.setwritemode(WriteMode::Copy);
     g.setfillstyle(FillStyle::Solid, colour_);
-    const Button& box = editor_.previewBox();
     const EditGrid& grid = editor_.grid;
-    const int left = box.x1 + 4 + editor_.viewOffsetX;
-    const int top = box.y1 + 3 + editor_.viewOffsetY;
-    g.setviewport(left, top, left + grid.columns - 1, top + grid.rows - 1, true);
+    g.setviewport(editor_.cellPixelX(1), editor_.cellPixelY(1), editor_.cellPixelX(grid.columns),
+                  editor_.cellPixelY(grid.rows), true);
     const auto [row0, col0] = grid.CellAt(x0_, y0_);
     const auto [row1, col1] = grid.CellAt(x1_, y1_);
     Apply(g, col0 - 1, row0 - 1, col1 - 1, row1 - 1);
