@@ -66,7 +66,7 @@ void BM_FirstMainScreenBuild(benchmark::State& state) {
     InIconDirectory in;
     for (auto _ : state) {
         Machine m;
-        MainScreen screen(m.ctx, m.display);
+        MainScreen screen(m.ctx, m.display, m.objects.selector);
         screen.BuildMainScreen(MainScreen::kStartRequest);
         benchmark::DoNotOptimize(m.platform.graphics.generation());
     }
@@ -76,7 +76,7 @@ BENCHMARK(BM_FirstMainScreenBuild)->Unit(benchmark::kMillisecond);
 void BM_RefreshWholeGrid64x64(benchmark::State& state) {
     InIconDirectory in;
     Machine m;
-    MainScreen screen(m.ctx, m.display);
+    MainScreen screen(m.ctx, m.display, m.objects.selector);
     screen.BuildMainScreen(MainScreen::kStartRequest);
     IconEditor& editor = screen.editor();
     editor.ResizeGrid(64, 64);
@@ -98,7 +98,7 @@ BENCHMARK(BM_RefreshWholeGrid64x64)->Unit(benchmark::kMicrosecond);
 void BM_MainLoopPassWithPointerMoving(benchmark::State& state) {
     InIconDirectory in;
     Machine m;
-    MainScreen screen(m.ctx, m.display);
+    MainScreen screen(m.ctx, m.display, m.objects.selector);
     screen.BuildMainScreen(MainScreen::kStartRequest);
     for (auto _ : state) {
         m.mouse.PollZones(screen.zones(), true, true);
@@ -122,7 +122,7 @@ void BM_DragWithTool(benchmark::State& state) {
     const auto kind = static_cast<ToolKind>(state.range(0));
     InIconDirectory in;
     ScriptedMachine m;
-    MainScreen screen(m.objects.ctx, m.objects.display);
+    MainScreen screen(m.objects.ctx, m.objects.display, m.objects.selector);
     screen.BuildMainScreen(MainScreen::kStartRequest);
     Toolbox tools(m.objects.ctx, screen.editor(),
                   MainZones{screen.zones(), static_cast<int>(Command::DrawInGrid)},
@@ -154,7 +154,7 @@ BENCHMARK(BM_DragWithTool)
 void BM_FloodFill64x64(benchmark::State& state) {
     InIconDirectory in;
     ScriptedMachine m;
-    MainScreen screen(m.objects.ctx, m.objects.display);
+    MainScreen screen(m.objects.ctx, m.objects.display, m.objects.selector);
     screen.BuildMainScreen(MainScreen::kStartRequest);
     IconEditor& editor = screen.editor();
     editor.ResizeGrid(64, 64);

@@ -41,6 +41,18 @@ std::int16_t IconNumberToken(const std::string& token) {
     return n < 1 ? std::int16_t{1} : n;
 }
 
+// The entry's image: shared from the cache, or read from its file when the
+// mode allows it; none otherwise.
+void TakeImage(Context& ctx, IconEntry& e, std::uint8_t mode) {
+    if (ctx.cache.CacheFind(e.fileName, e.iconNumber)) {
+        e.image = ctx.cache.CacheGet(e.fileName, e.iconNumber);
+        e.width = static_cast<std::int16_t>(kelp::image::Width(e.image));
+        e.height = static_cast<std::int16_t>(kelp::image::Height(e.image));
+    } else if (mode == kTPImage) {
+        LoadIcon(ctx.memory, ctx.cache, e.fileName, e.iconNumber, e);
+    }
+}
+
 }  // namespace
 
 IconEntry::IconEntry(IconEntry&& other) noexcept {
@@ -96,6 +108,19 @@ void IconEntry::Done() {
     cache = nullptr;
 }
 
+void IconEntry::InitFromIcon(Context& ctx, int atX, int atY, std::string_view name,
+                             std::int16_t number, std::uint8_t mode) {
+    if (mode == 0) mode = kTPImage;
+    Init();
+    cache = &ctx.cache;
+    x = static_cast<std::int16_t>(atX);
+    y = static_cast<std::int16_t>(atY);
+    fileName = std::string(name);
+    if (fileName.find('.') == std::string::npos) fileName += ".ICN";
+    iconNumber = number < 1 ? std::int16_t{1} : number;
+    TakeImage(ctx, *this, mode);
+}
+
 void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) {
     if (mode == 0) mode = kTPImage;
     Init();
@@ -121,14 +146,7 @@ void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) 
         if (e.fileName.find('.') == std::string::npos) {
             e.fileName = CutTo(e.fileName + ".ICN", kFileNameLength);
         }
-
-        if (ctx.cache.CacheFind(e.fileName, e.iconNumber)) {
-            e.image = ctx.cache.CacheGet(e.fileName, e.iconNumber);
-            e.width = static_cast<std::int16_t>(kelp::image::Width(e.image));
-            e.height = static_cast<std::int16_t>(kelp::image::Height(e.image));
-        } else if (mode == kTPImage) {
-            LoadIcon(ctx.memory, ctx.cache, e.fileName, e.iconNumber, e);
-        }
+        TakeImage(ctx, e, mode);
 
         // Alternative images come from the same file, read whatever the mode;
         // each goes to the front, so the list ends up in reverse order.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelp {
@@ -46,6 +47,12 @@ public:
     // images not yet cached, other modes use only cached images. An icon
     // number below 1 names icon 1, the icon that is read for it.
     void InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode);
+    // Builds the entry for one icon, as a spec of the four tokens x, y,
+    // fileName and iconNumber would, but with the file name taken whole: a
+    // name with blanks or longer than a spec token can hold stays the name
+    // of the file that is opened.
+    void InitFromIcon(Context& ctx, int x, int y, std::string_view fileName,
+                      std::int16_t iconNumber, std::uint8_t mode);
     // Releases the cached image (when the entry holds one under fileName and
     // iconNumber), the alternative images and the chain; the entry is empty
     // after. Calling it again does nothing.
@@ -56,7 +63,7 @@ public:
     std::int16_t captionX = 0;
     std::int16_t captionY = 0;
     std::string caption;   // at most 20 characters
-    std::string fileName;  // at most 12 characters
+    std::string fileName;  // at most 12 characters when it comes from a spec
     std::int16_t iconNumber = 0;
     std::int16_t width = 0;  // 0 = no image
     std::int16_t height = 0;

@@ -6,6 +6,11 @@
 #include "editor/magnify.hpp"
 #include "editor/shift_undo_clear.hpp"
 #include "iconlib/context.hpp"
+#include "icons/file_name_command.hpp"
+#include "icons/file_type_command.hpp"
+#include "icons/icon_number_command.hpp"
+#include "icons/load_command.hpp"
+#include "icons/save_command.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"
@@ -69,12 +74,12 @@ void MainCommands::Run(Command command) {
         {Command::ShiftUp,             &MainCommands::ShiftIcon},
         {Command::ShiftDown,           &MainCommands::ShiftIcon},
         {Command::Reserved,            &MainCommands::Nothing},  // the button has no command
-        {Command::Save,                &MainCommands::NotBuiltYet},
-        {Command::Load,                &MainCommands::NotBuiltYet},
+        {Command::Save,                &MainCommands::Save},
+        {Command::Load,                &MainCommands::Load},
         {Command::GridSize,            &MainCommands::GridSize},
-        {Command::FileType,            &MainCommands::NotBuiltYet},
-        {Command::FileName,            &MainCommands::NotBuiltYet},
-        {Command::IconNumber,          &MainCommands::NotBuiltYet},
+        {Command::FileType,            &MainCommands::FileType},
+        {Command::FileName,            &MainCommands::FileName},
+        {Command::IconNumber,          &MainCommands::IconNumber},
         {Command::Undo,                &MainCommands::Undo},
         {Command::Clear,               &MainCommands::Clear},
         {Command::Exit,                &MainCommands::Exit},
@@ -191,6 +196,47 @@ void MainCommands::GridSize(Command) {
         screen_.button(MainButton::GridBorder), screen_.button(MainButton::GridExit),
     };
     GridSizeDialog(screen_.editor(), buttons, mainZones());
+}
+
+bool MainCommands::MagnifyIsOff() {
+    if (!screen_.button(MainButton::ToolMagnify).IsDown()) return true;
+    AskUser(screen_.context(), "Magnify must be Off", "", "Continue", "");
+    return false;
+}
+
+void MainCommands::Save(Command) {
+    if (!MagnifyIsOff()) return;
+    screen_.document().saved =
+        SaveCommand(screen_.editor(), screen_.document(), screen_.button(MainButton::Save));
+}
+
+void MainCommands::Load(Command) {
+    if (!MagnifyIsOff()) return;
+    Document& document = screen_.document();
+    if (!document.saved && AskUser(screen_.context(), "//C4Current icon has not been saved",
+                                   "Continue", "", "Abort") != 1) {
+        return;
+    }
+    // Only an icon put on the screen needs no saving: an aborted or empty
+    // load leaves the drawing, and the question that guards it, as they were.
+    if (LoadCommand(screen_.editor(), document, screen_.button(MainButton::Load))) {
+        document.saved = true;
+    }
+}
+
+void MainCommands::FileType(Command) {
+    FileTypeCommand(screen_.context(), screen_.document(), screen_.button(MainButton::FileType));
+}
+
+void MainCommands::FileName(Command) {
+    const FileNameButtons buttons{screen_.button(MainButton::FileName),
+                                  screen_.button(MainButton::FileNameField),
+                                  screen_.button(MainButton::IconNumber)};
+    FileNameCommand(screen_.editor(), screen_.document(), buttons, screen_.selector());
+}
+
+void MainCommands::IconNumber(Command) {
+    IconNumberCommand(screen_.editor(), screen_.document(), screen_.button(MainButton::IconNumber));
 }
 
 void MainCommands::Undo(Command) {

@@ -37,10 +37,18 @@ private:
     void SelectTool(Command command);
     void ShiftIcon(Command command);
     void GridSize(Command);
+    void Save(Command);
+    void Load(Command);
+    void FileType(Command);
+    void FileName(Command);
+    void IconNumber(Command);
     void Undo(Command);
     void Clear(Command);
     void Exit(Command);
     void Info(Command);
+    // Save and Load refuse to work while the magnify button is down; true
+    // when it is up, else the user is told.
+    bool MagnifyIsOff();
     // The unsaved-work question of leaving; true for "Exit Anyway".
     bool ExitAnyway();
     // The magnify button is down with another tool current: the grid shows

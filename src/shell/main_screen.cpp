@@ -8,6 +8,7 @@
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/program_exit.hpp"
 #include "shell/main_screen_layout.hpp"
+#include "ui/file_selector.hpp"
 
 namespace kelp {
 
@@ -24,11 +25,16 @@ void ForEachButton(MainButton first, MainButton last, F f) {
         f(b);
 }
 
+// Icons 18 and 19 of the program's own icon file, which only the icon choice
+// table shows.
+constexpr std::string_view kHeldIconsSpec = "0 0 Kelp.ICN 18 0 0  0 0 0 0 Kelp.ICN 19 0 0  0 0";
+
 }  // namespace
 
-MainScreen::MainScreen(Context& ctx, Display& display)
+MainScreen::MainScreen(Context& ctx, Display& display, FileSelector& selector)
     : ctx_(ctx),
       display_(display),
+      selector_(selector),
       buttons_(ctx),
       infoText_(ctx),
       editor_(ctx, buttons_[MainButton::PreviewBox], buttons_[MainButton::GridLock]) {}
@@ -57,8 +63,7 @@ void MainScreen::BuildMainScreen(const std::string& request) {
             1, static_cast<std::int16_t>(maxY - 28), 635, static_cast<std::int16_t>(maxY - 3), 2, 1,
             5};
         zones_ = MakeZoneList(zoneTable);
-        // The file selector's pattern "*.icn *.pic" is set here once the file
-        // selector is built.
+        selector_.SetPatterns("*.icn *.pic");
         editor_.BeginScreen(maxY);
         infoBox.Init(190, maxY - 264, 450, maxY - 44, kInfoFirstText);
         infoBox.SetSaveBackground(true);
@@ -104,6 +109,7 @@ void MainScreen::InitFirstButtons() {
         b.SetSaveBackground(spec.savesBackground);
         if (!spec.icons.empty()) b.icons.InitFromSpec(ctx_, std::string(spec.icons), 1);
     });
+    heldIcons_.InitFromSpec(ctx_, std::string(kHeldIconsSpec), 1);
     drawing_ = DrawingState{};
     document_ = Document{};
     document_.nextIconNumber = NextIconNumber(document_.iconFileName, document_.fileType);

@@ -14,6 +14,7 @@ namespace kelp {
 
 struct Context;
 class Display;
+class FileSelector;
 
 // The main screen: menu bar, the two panels of Buttons around the edit grid,
 // the preview box and the colour bar, with the command zones of the main
@@ -23,7 +24,8 @@ class MainScreen {
 public:
     static constexpr const char* kStartRequest = "VGA 1 EGA 1";
 
-    MainScreen(Context& ctx, Display& display);
+    // selector is the long-lived file selector of the icon files.
+    MainScreen(Context& ctx, Display& display, FileSelector& selector);
     MainScreen(const MainScreen&) = delete;
     MainScreen& operator=(const MainScreen&) = delete;
 
@@ -43,6 +45,7 @@ public:
     IconEditor& editor() { return editor_; }
     DrawingState& drawing() { return drawing_; }
     Document& document() { return document_; }
+    FileSelector& selector() { return selector_; }
     // "EGAHI" or "VGAHI" once built, empty before.
     const std::string& screenName() const { return screenName_; }
 
@@ -52,6 +55,7 @@ private:
 
     Context& ctx_;
     Display& display_;
+    FileSelector& selector_;
     std::string screenName_;
     MainButtons buttons_;
     Button infoText_;  // the information box's second text
@@ -59,6 +63,10 @@ private:
     IconEditor editor_;
     DrawingState drawing_;
     Document document_;
+    // The icon choice table's arrow icons, held for the whole run so that
+    // the table finds them in the cache whatever directory the file
+    // selector has made current since the start.
+    IconEntry heldIcons_;
 };
 
 }  // namespace kelp

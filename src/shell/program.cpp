@@ -22,7 +22,7 @@ int RunProgram(Platform& platform) {
     int exitCode = 0;
     std::string message;
     try {
-        MainScreen screen(shared.ctx, shared.display);
+        MainScreen screen(shared.ctx, shared.display, shared.selector);
         screen.BuildMainScreen(MainScreen::kStartRequest);
         MainLoop loop(screen);
         const LoopEnd end = loop.Run();

@@ -9,12 +9,13 @@ SharedObjects::SharedObjects(Platform& platform)
       display(platform, mouse),
       cache(platform.memory),
       selection(platform.memory),
-      ctx{platform, platform.graphics, mouse, platform.keyboard, platform.memory,
-          cache,    selection} {}
+      ctx{platform, platform.graphics, mouse, platform.keyboard, platform.memory, cache, selection},
+      selector(ctx) {}
 
 void SharedObjects::StartUp() {
     mouse.Init();
     selection.Init();
+    selector.Init();
 }
 
 }  // namespace kelp

@@ -31,7 +31,7 @@ protected:
     test::TempDir dir;
     test::ScopedChdir in;
     test::Session s;
-    MainScreen screen{s.ctx, s.display};
+    MainScreen screen{s.ctx, s.display, s.objects.selector};
 };
 
 TEST_F(MainScreenBuild, In640x480TheLowerPartsFollowTheScreenHeight) {
@@ -94,7 +94,7 @@ TEST_F(MainScreenBuild, ARebuildKeepsTheButtonsStateAndTheSameRequestRedrawsNoth
 
 TEST_F(MainScreenBuild, WithoutAMouseTheProgramEnds) {
     test::Session noMouse({}, HeadlessBackend::Options{.display = true, .mouse = false});
-    MainScreen m(noMouse.ctx, noMouse.display);
+    MainScreen m(noMouse.ctx, noMouse.display, noMouse.objects.selector);
     try {
         m.BuildMainScreen(MainScreen::kStartRequest);
         FAIL() << "no fatal error";

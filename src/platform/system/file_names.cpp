@@ -39,6 +39,17 @@ std::optional<std::string> FindIgnoringCase(const fs::path& dir, const std::stri
     return best;
 }
 
+// A DOS name that ends in a bare point ("ICONS.") names the file without
+// extension ("ICONS"): that entry of dir, in any letter case.
+std::optional<std::string> WithoutBarePoint(const fs::path& dir, const std::string& name) {
+    if (name.size() < 2 || name.back() != '.' || name.find('.') != name.size() - 1) {
+        return std::nullopt;
+    }
+    const std::string bare = name.substr(0, name.size() - 1);
+    if (Exists(dir / bare)) return bare;
+    return FindIgnoringCase(dir, bare);
+}
+
 }  // namespace
 
 std::string HostSeparators(std::string_view name) {
@@ -63,6 +74,8 @@ fs::path ResolveFileName(std::string_view name) {
             resolved /= part;
         } else if (const auto found = FindIgnoringCase(resolved, component)) {
             resolved /= *found;
+        } else if (const auto bare = WithoutBarePoint(resolved, component)) {
+            resolved /= *bare;
         } else {
             resolved /= part;
             matching = false;

@@ -11,7 +11,8 @@ namespace kelp {
 // taken; otherwise an entry of that directory whose name differs only in
 // letter case (ASCII) is taken; the first component that matches nothing,
 // and everything after it, stays as typed, so a new file gets the name as
-// typed. '/' is accepted as well as '\'.
+// typed. A name ending in a bare point ("ICONS.") finds the file without
+// extension ("ICONS"), as on DOS. '/' is accepted as well as '\'.
 std::filesystem::path ResolveFileName(std::string_view name);
 
 // The name with every '\' turned into '/'.

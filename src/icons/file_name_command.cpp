@@ -1,0 +1,85 @@
+#include "icons/file_name_command.hpp"
+
+#include <string>
+
+#include "editor/document.hpp"
+#include "editor/icon_editor.hpp"
+#include "iconlib/context.hpp"
+#include "iconlib/icn_file.hpp"
+#include "icons/file_labels.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "ui/button.hpp"
+#include "ui/file_selector.hpp"
+#include "ui/input_fields.hpp"
+#include "ui/message_box.hpp"
+
+namespace kelp {
+
+namespace {
+
+constexpr int kTextX = 11;
+constexpr int kTextY = 167;
+// The field has room for this many characters; a longer name (one chosen
+// from the file selector) shows its beginning.
+constexpr std::size_t kFieldLength = 12;
+
+}  // namespace
+
+void FileNameCommand(IconEditor& editor, Document& document, const FileNameButtons& buttons,
+                     FileSelector& selector) {
+    Context& ctx = editor.context();
+    Graphics& gfx = ctx.gfx;
+    MouseDevice& mouse = ctx.mouse;
+
+    mouse.HidePointer();
+    gfx.settextjustify(kLeftText, kTopText);
+    gfx.setcolor(7);
+    gfx.outtextxy(kTextX, kTextY, NameOnly(document.iconFileName));
+    buttons.field.Show();
+    std::string text = document.iconFileName.substr(0, kFieldLength);
+    gfx.setcolor(1);
+    gfx.outtextxy(kTextX, kTextY, text);
+    ReadText(ctx, FileNameChars(), kTextX, kTextY, text, static_cast<int>(kFieldLength));
+    buttons.field.Hide();
+    mouse.ShowPointer();
+
+    bool browsed = false;
+    std::string startDirectory;
+    if (text.empty()) {
+        browsed = true;
+        startDirectory = selector.directory();
+        {
+            const MouseDevice::SnapSuspension freely = mouse.SuspendSnapping();
+            text = selector.Choose();
+        }
+        // The selector covered the grid.
+        editor.grid.Draw();
+        editor.Refresh(0, 0);
+    } else if (!FileExists(text)) {
+        if (AskUser(ctx, "//C1New File?", "Yes", "", "No") == 1) CreateEmptyFile(text);
+    }
+
+    mouse.HidePointer();
+    if (FileExists(text) && IsIconFile(text, document.fileType)) {
+        // A name typed without a point names a file without extension.
+        if (text.find('.') == std::string::npos) text += '.';
+        document.iconFileName = text;
+        Remake(buttons.fileName, kFileNamePlace, FileNameLabel(document.iconFileName));
+        document.nextIconNumber = NextIconNumber(document.iconFileName, document.fileType);
+        if (document.nextIconNumber < document.iconNumber) {
+            // The last icon of the new file, or the append position 1 of an
+            // empty one.
+            document.iconNumber =
+                static_cast<std::int16_t>(std::max(document.nextIconNumber - 1, 1));
+            Remake(buttons.iconNumber, kIconNumberPlace, IconNumberLabel(document.iconNumber));
+        }
+    } else {
+        gfx.setcolor(1);
+        gfx.outtextxy(kTextX, kTextY, NameOnly(document.iconFileName));
+        if (browsed) selector.ChangeDirectory(startDirectory);
+    }
+    mouse.ShowPointer();
+}
+
+}  // namespace kelp

@@ -1,0 +1,104 @@
+#include "icons/load_command.hpp"
+
+#include "editor/document.hpp"
+#include "editor/icon_editor.hpp"
+#include "iconlib/context.hpp"
+#include "iconlib/icn_file.hpp"
+#include "iconlib/icon_entry.hpp"
+#include "iconlib/image_cache.hpp"
+#include "icons/file_messages.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "ui/button.hpp"
+#include "ui/message_box.hpp"
+
+namespace kelp {
+
+namespace {
+
+// The largest icon the editor can show: the grid-size command's limit, and
+// the most the preview box has room for in the left panel.
+constexpr int kLargestIcon = 64;
+
+// The icon can be read: it is cached already, or its file is there and holds
+// it. A file that has gone or changed since it was chosen is reported rather
+// than ending the program.
+bool IconReadable(Context& ctx, const Document& document) {
+    if (ctx.cache.CacheFind(document.iconFileName, document.iconNumber)) return true;
+    if (!FileExists(document.iconFileName)) {
+        AskUser(ctx, ErrorMessage(document.iconFileName + " cannot be read."), "", "Continue", "");
+        return false;
+    }
+    if (NextIconNumber(document.iconFileName, document.fileType) <= document.iconNumber) {
+        AskUser(ctx,
+                ErrorMessage(document.iconFileName + " holds no icon " +
+                             std::to_string(document.iconNumber) + " now."),
+                "", "Continue", "");
+        return false;
+    }
+    return true;
+}
+
+// Loads into the grid; true when the icon was put on the screen.
+bool PutIcon(IconEditor& editor, const Document& document) {
+    Context& ctx = editor.context();
+    if (!IconReadable(ctx, document)) return false;
+    IconEntry entry;
+    entry.InitFromIcon(ctx, 4, 3, document.iconFileName, document.iconNumber, document.fileType);
+    if (entry.image.empty()) return false;  // not an icon-file type: nothing to read
+    if (entry.width > kLargestIcon || entry.height > kLargestIcon) {
+        AskUser(ctx,
+                ErrorMessage("icon is " + std::to_string(entry.width) + " x " +
+                             std::to_string(entry.height) + "; at most 64 x 64 can be edited."),
+                "", "Continue", "");
+        return false;
+    }
+
+    int columns = editor.grid.columns;
+    int rows = editor.grid.rows;
+    if (entry.width > columns || entry.height > rows) {
+        // Both dimensions follow the icon, also the one that was large enough.
+        columns = entry.width;
+        rows = entry.height;
+    } else if (entry.width != columns || entry.height != rows) {
+        if (AskUser(ctx, "//C1Resize?", "Yes", "", "No") == 1) {
+            columns = entry.width;
+            rows = entry.height;
+        }
+    }
+
+    ctx.mouse.HidePointer();
+    if (columns != editor.grid.columns || rows != editor.grid.rows) {
+        editor.grid.ShowFrame();  // paints over the old grid
+        editor.ResizeGrid(rows, columns);
+        editor.RebuildPreview();
+        editor.grid.Draw();
+    }
+    const Button& box = editor.previewBox();
+    DrawEntry(ctx, box.x1, box.y1, 1, 0, 0, 1, 0, 1, entry);
+    entry.Done();
+    editor.Refresh(0, 0);
+    ctx.mouse.ShowPointer();
+    return true;
+}
+
+}  // namespace
+
+bool LoadCommand(IconEditor& editor, const Document& document, Button& loadButton) {
+    if (document.iconNumber <= 0 || document.iconNumber >= document.nextIconNumber) return false;
+    Context& ctx = editor.context();
+    ctx.mouse.HidePointer();
+    loadButton.ToggleDown();
+    ctx.mouse.ShowPointer();
+
+    bool loaded = false;
+    if (AskUser(ctx, "//C1Verify Load New Image:", "Continue", "", "Abort") == 1) {
+        loaded = PutIcon(editor, document);
+    }
+
+    ctx.mouse.HidePointer();
+    loadButton.ToggleDown();
+    ctx.mouse.ShowPointer();
+    return loaded;
+}
+
+}  // namespace kelp
