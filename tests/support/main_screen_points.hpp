@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/backend/headless_backend.hpp"
 #include "platform/graphics/graphics.hpp"
@@ -61,8 +64,33 @@ inline constexpr Point kShiftDown{614, 181};
 inline constexpr Point kUndo{593, 271};
 inline constexpr Point kClear{593, 295};
 inline constexpr Point kExit{40, 244};
+inline constexpr Point kSave{24, 217};
+inline constexpr Point kLoad{63, 217};
+inline constexpr Point kFileType{43, 135};
+inline constexpr Point kFileName{43, 165};
+inline constexpr Point kIconNumber{43, 190};
 inline constexpr Point SwatchCentre(int colour) {
     return {40 * colour + 20, 330};
+}
+
+// The centre of a message box's button: which is 1 for the first present
+// button, counted left to right, as the box lays them out on a screen whose
+// last row is maxY.
+inline Point AnswerPoint(std::string_view message, std::string_view left, std::string_view centre,
+                         std::string_view right, int which, int maxY = 349) {
+    const int count = !left.empty() + !centre.empty() + !right.empty();
+    const int bw = 8 * static_cast<int>(std::max({left.size(), centre.size(), right.size()}));
+    const int boxWidth =
+        std::max(8 * (static_cast<int>(message.size()) + 1), (bw + 14) * count + 14);
+    const int x1 = (639 - boxWidth) / 2;
+    const int x2 = (639 + boxWidth) / 2;
+    const int bottom = message.empty() ? maxY - 50 : maxY / 2 + 25;
+    const int y = bottom - 13;
+    std::vector<Point> present;
+    if (!left.empty()) present.push_back({(x1 + 7 + x1 + bw + 12) / 2, y});
+    if (!centre.empty()) present.push_back({319, y});
+    if (!right.empty()) present.push_back({(x2 - bw - 12 + x2 - 7) / 2, y});
+    return present.at(static_cast<std::size_t>(which - 1));
 }
 
 inline Script& Click(Script& s, Point p, MouseButton button = MouseButton::Left) {

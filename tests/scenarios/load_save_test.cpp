@@ -1,0 +1,241 @@
+// Whole sessions with Save and Load: where an icon is written, what a load
+// does to the grid's size, the questions on the way and the saved flag as
+// Exit sees it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "iconlib/icn_fixtures.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "support/file_command_steps.hpp"
+#include "support/main_screen_points.hpp"
+#include "support/picture.hpp"
+#include "support/program_run.hpp"
+
+namespace kelp {
+namespace {
+
+using test::Bytes;
+using test::Click;
+using test::kMagnifyTool;
+using test::kParkX;
+using test::kParkY;
+using test::ReadFile;
+using test::WriteFile;
+namespace steps = test::steps;
+
+void Look(Script& s, std::function<void()> check) {
+    s.move(kParkX, kParkY).idle(2).checkpoint(std::move(check));
+}
+
+// The icon area as a picture, for an icon of width x height at the preview
+// box's place for that size.
+std::string IconArea(const Graphics& g, int width, int height) {
+    const int left = 40 - width / 2 + 4;
+    return test::RegionPicture(g, left, 32, left + width - 1, 32 + height - 1);
+}
+
+TEST(Save, AtTheAppendPositionAddsTheIconAndTheNextNumberGrows) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    steps::UseNewFile(s, "WORK.ICN");
+    s.click(test::CellX(1), test::CellY(1));  // one light grey pixel
+    steps::Save(s);
+    Look(s, [&] {
+        const Bytes file = ReadFile(run.dir / "WORK.ICN");
+        ASSERT_EQ(file.size(), 326u);
+        const Bytes shown = test::Picture(test::RegionPicture(
+            run.gfx(), test::IconX(1), test::IconY(1), test::IconX(32), test::IconY(20)));
+        EXPECT_EQ(Bytes(file.begin(), file.end() - 2), Bytes(shown.begin(), shown.end() - 2));
+    });
+    // Icon 2 is now the append position: the number is taken and a second
+    // save appends again; saving at 1 again replaces in place.
+    steps::ChooseIcon(s, 2);
+    steps::Save(s);
+    steps::ChooseIcon(s, 1);
+    steps::Save(s);
+    Look(s, [&] { EXPECT_EQ(ReadFile(run.dir / "WORK.ICN").size(), 652u); });
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
+TEST(Save, OverAnIconOfOtherDimensionsIsRefusedAndTheFileUnchanged) {
+    test::ProgramRun run;
+    const Bytes tall = test::Picture(test::Pattern(20, 32));
+    WriteFile(run.dir / "TALL.ICN", tall);
+    Script& s = run.script();
+    steps::UseFile(s, "TALL.ICN");  // icon 1 of 1
+    steps::Save(s);
+    s.move(300, 330).idle(2).checkpoint(
+        [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kDimensions)); });
+    steps::Answer(s, steps::kDimensions, 1);
+    Look(s, [&] { EXPECT_EQ(ReadFile(run.dir / "TALL.ICN"), tall); });
+    steps::ExpectQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
+TEST(Save, AbortedWritesNothingAndLeavesTheIconUnsaved) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    steps::UseNewFile(s, "WORK.ICN");
+    test::Click(s, test::kSave);
+    steps::Answer(s, steps::kVerifySave, 2);
+    Look(s, [&] { EXPECT_EQ(ReadFile(run.dir / "WORK.ICN").size(), 0u); });
+    steps::ExpectQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
+TEST(SaveAndLoad, WhileMagnifyIsDownAreRefused) {
+    for (const test::Point command : {test::kSave, test::kLoad}) {
+        test::ProgramRun run;
+        Script& s = run.script();
+        const Bytes before = ReadFile(run.dir / "Kelp.ICN");
+        Click(s, kMagnifyTool);
+        Click(s, command);
+        s.move(300, 330).idle(2).checkpoint(
+            [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kMagnifyOff)); });
+        steps::Answer(s, steps::kMagnifyOff, 1);
+        Look(s, [&] { EXPECT_EQ(ReadFile(run.dir / "Kelp.ICN"), before); });
+        steps::ExpectNoQuestionAtExit(s, run);
+        EXPECT_EQ(run.run(), 0);
+    }
+}
+
+// Icons of several sizes to load from, and the file an icon is saved into
+// afterwards to see exactly what the grid held.
+class LoadInto32x20 : public ::testing::Test {
+protected:
+    LoadInto32x20() { WriteFile(run.dir / "SIZES.ICN", test::Concat({big, wide, small})); }
+    // Makes SIZES.ICN current (icon 3, its last) and picks icon n.
+    void UseIcon(int n) {
+        steps::UseFile(s, "SIZES.ICN");
+        steps::ChooseIcon(s, n);
+    }
+    // Saves the grid's icon as icon 1 of a new file OUT.ICN; its bytes.
+    Bytes SavedIcon() {
+        steps::UseNewFile(s, "OUT.ICN");
+        steps::Save(s);
+        Bytes out;
+        Look(s, [&] { out = ReadFile(run.dir / "OUT.ICN"); });
+        return out;
+    }
+
+    test::ProgramRun run;
+    Script& s = run.script();
+    const Bytes big = test::Picture(test::Pattern(40, 40, 1));
+    const Bytes wide = test::Picture(test::Pattern(40, 10, 2));
+    const Bytes small = test::Picture(test::Pattern(16, 16, 3));
+};
+
+TEST(Load, ALargerIconResizesTheGridToItsSizeWithoutAsking) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{40, 40}, Case{40, 10}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        test::ProgramRun run;
+        const Bytes icon = test::Picture(test::Pattern(c.width, c.height, 1));
+        WriteFile(run.dir / "BIG.ICN", icon);
+        Script& s = run.script();
+        steps::UseFile(s, "BIG.ICN");  // icon 1, its last
+        steps::Load(s);                // no resize question follows
+        Look(s, [&] {
+            EXPECT_EQ(IconArea(run.gfx(), c.width, c.height), test::Pattern(c.width, c.height, 1));
+        });
+        steps::UseNewFile(s, "OUT.ICN");
+        steps::Save(s);
+        Look(s, [&] { EXPECT_EQ(ReadFile(run.dir / "OUT.ICN"), icon); });
+        steps::ExpectNoQuestionAtExit(s, run);
+        EXPECT_EQ(run.run(), 0);
+    }
+}
+
+TEST_F(LoadInto32x20, ASmallerIconAsksAndYesResizes) {
+    UseIcon(3);
+    test::Click(s, test::kLoad);
+    steps::Answer(s, steps::kVerifyLoad, 1);
+    s.move(300, 330).idle(2).checkpoint(
+        [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kResize)); });
+    steps::Answer(s, steps::kResize, 1);
+    const Bytes saved = SavedIcon();
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(saved, small);
+}
+
+TEST_F(LoadInto32x20, ASmallerIconAnsweredNoKeepsTheOldPixelsBesideIt) {
+    s.click(test::CellX(32), test::CellY(20));  // a light grey pixel outside 16 x 16
+    UseIcon(3);
+    test::Click(s, test::kLoad);
+    steps::Answer(s, steps::kUnsavedLoad, 1);
+    steps::Answer(s, steps::kVerifyLoad, 1);
+    steps::Answer(s, steps::kResize, 2);
+    Look(s, [&] {
+        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(16),
+                                      test::IconY(16)),
+                  test::Pattern(16, 16, 3));
+        EXPECT_EQ(run.gfx().pixel(test::IconX(32), test::IconY(20)), 7);
+        EXPECT_EQ(test::CellColour(run.gfx(), 1, 2), test::Pattern(16, 16, 3)[1] - '0');
+    });
+    const Bytes saved = SavedIcon();
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(saved.size(), 326u);
+}
+
+TEST_F(LoadInto32x20, AtTheAppendPositionNothingHappens) {
+    UseIcon(4);
+    std::vector<std::uint8_t> before;
+    Look(s, [&] { before = test::FrameCopy(run.gfx()); });
+    test::Click(s, test::kLoad);  // no question
+    Look(s, [&] { EXPECT_TRUE(before == test::FrameCopy(run.gfx())); });
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
+TEST_F(LoadInto32x20, UnsavedWorkIsAskedForFirstAndAbortKeepsIt) {
+    UseIcon(1);
+    s.click(test::CellX(1), test::CellY(1));
+    test::Click(s, test::kLoad);
+    steps::Answer(s, steps::kUnsavedLoad, 2);
+    Look(s, [&] { EXPECT_EQ(run.gfx().pixel(test::IconX(1), test::IconY(1)), 7); });
+    // Continue, then Abort at the verify question: still unsaved.
+    test::Click(s, test::kLoad);
+    steps::Answer(s, steps::kUnsavedLoad, 1);
+    steps::Answer(s, steps::kVerifyLoad, 2);
+    steps::ExpectQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
+TEST(Load, AnIconAButtonShowsComesFromTheCacheWithoutReadingTheFile) {
+    test::ProgramRun run;
+    const Bytes kelp = ReadFile(run.dir / "Kelp.ICN");
+    Script& s = run.script();
+    // Icon 15 of Kelp.ICN, the current file at start, is the Save button's.
+    Look(s, [&] { std::filesystem::remove(run.dir / "Kelp.ICN"); });
+    test::Click(s, test::kLoad);
+    steps::Answer(s, steps::kVerifyLoad, 1);
+    steps::Answer(s, steps::kResize, 1);
+    steps::UseNewFile(s, "OUT.ICN");
+    steps::Save(s);
+    Bytes saved;
+    Look(s, [&] { saved = ReadFile(run.dir / "OUT.ICN"); });
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+    // Icon 15 of the program's own file, as it was before it was removed.
+    std::size_t at = 0;
+    for (int n = 1; n < 15; ++n) {
+        const int w1 = kelp[at] | (kelp[at + 1] << 8);
+        const int h1 = kelp[at + 2] | (kelp[at + 3] << 8);
+        at += 6 + 4 * ((w1 + 8) / 8) * (h1 + 1);
+    }
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, Bytes(kelp.begin() + static_cast<std::ptrdiff_t>(at),
+                           kelp.begin() + static_cast<std::ptrdiff_t>(at + saved.size())));
+}
+
+}  // namespace
+}  // namespace kelp
