@@ -1,0 +1,264 @@
+// Whole sessions with the FileType, FileName and Icon commands and the icon
+// choice table: what becomes the current file and icon number, and what the
+// buttons show.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "iconlib/icn_fixtures.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "support/file_command_steps.hpp"
+#include "support/main_screen_points.hpp"
+#include "support/picture.hpp"
+#include "support/program_run.hpp"
+
+namespace kelp {
+namespace {
+
+using test::Bytes;
+using test::Click;
+using test::kParkX;
+using test::kParkY;
+using test::ReadFile;
+using test::TextPicture;
+using test::WriteFile;
+namespace steps = test::steps;
+
+void Look(Script& s, std::function<void()> check) {
+    s.move(kParkX, kParkY).idle(2).checkpoint(std::move(check));
+}
+
+// The second line of the FileName button: NameOnly of the current file, blue
+// on grey.
+::testing::AssertionResult ShowsFileName(const Graphics& g, std::string_view name) {
+    return test::RegionMatches(g, 11, 167, TextPicture(name, 1, 7));
+}
+// The Icon button's number, right-aligned in three cells.
+::testing::AssertionResult ShowsIconNumber(const Graphics& g, int n) {
+    std::string text = std::to_string(n);
+    text.insert(0, 3 - std::min<std::size_t>(3, text.size()), ' ');
+    return test::RegionMatches(g, 51, 187, TextPicture(text, 1, 7));
+}
+
+void Finish(Script& s, test::ProgramRun& run) {
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
+TEST(FileName, ANewNameAnsweredYesMakesAnEmptyFileCurrentAtIconOne) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    steps::UseFile(s, "NEW.ICN");
+    s.move(300, 330).idle(2).checkpoint(
+        [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kNewFile)); });
+    steps::Answer(s, steps::kNewFile, 1);
+    Look(s, [&] {
+        EXPECT_EQ(std::filesystem::file_size(run.dir / "NEW.ICN"), 0u);
+        EXPECT_TRUE(ShowsFileName(run.gfx(), "NEW"));
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1));
+    });
+    Finish(s, run);
+}
+
+TEST(FileName, ANewNameAnsweredNoIsRefusedAndTheOldNameShownAgain) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    steps::UseFile(s, "NEW.ICN");
+    steps::Answer(s, steps::kNewFile, 2);
+    Look(s, [&] {
+        EXPECT_FALSE(std::filesystem::exists(run.dir / "NEW.ICN"));
+        EXPECT_TRUE(ShowsFileName(run.gfx(), "Kelp"));
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 15));
+    });
+    Finish(s, run);
+}
+
+TEST(FileName, ANameWithoutAPointNamesTheFileWithoutExtension) {
+    test::ProgramRun run;
+    const Bytes icon = test::Picture(test::Pattern(16, 16, 5));
+    WriteFile(run.dir / "ICONS", icon);
+    Script& s = run.script();
+    steps::UseFile(s, "icons");  // in other letter case, without a point
+    Look(s, [&] {
+        EXPECT_TRUE(ShowsFileName(run.gfx(), "icons"));
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1)) << "the file's last icon";
+    });
+    // "icons." is the current file now: loading and saving reach ICONS.
+    steps::Load(s);
+    steps::Answer(s, steps::kResize, 1);
+    steps::Save(s);
+    Look(s, [&] {
+        EXPECT_EQ(ReadFile(run.dir / "ICONS"), icon);
+        EXPECT_FALSE(std::filesystem::exists(run.dir / "icons."));
+    });
+    Finish(s, run);
+}
+
+TEST(FileName, AFileThatIsNotAnIconFileIsRefused) {
+    test::ProgramRun run;
+    WriteFile(run.dir / "BAD.ICN", test::Header(0xFFFF, 0, 10));
+    Script& s = run.script();
+    steps::UseFile(s, "BAD.ICN");
+    Look(s, [&] {
+        EXPECT_TRUE(ShowsFileName(run.gfx(), "Kelp"));
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 15));
+    });
+    // Kelp.ICN is still current: icon 20 is its append position.
+    steps::ChooseIcon(s, 20);
+    Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 20)); });
+    Finish(s, run);
+}
+
+TEST(FileName, AFileWithFewerIconsTakesItsLastIconOrKeepsANumberWithin) {
+    struct Case {
+        int icons;   // in the new file
+        int before;  // the icon number before
+        int after;   // and after it is chosen
+    };
+    for (const Case c : {Case{3, 15, 3}, Case{3, 4, 4}, Case{3, 2, 2}, Case{0, 15, 1}}) {
+        SCOPED_TRACE(std::to_string(c.icons) + " icons, number " + std::to_string(c.before));
+        test::ProgramRun run;
+        Bytes bytes;
+        for (int i = 0; i < c.icons; ++i)
+            bytes = test::Concat({bytes, test::IconA()});
+        WriteFile(run.dir / "THREE.ICN", bytes);
+        Script& s = run.script();
+        if (c.before != 15) steps::ChooseIcon(s, c.before);
+        steps::UseFile(s, "THREE.ICN");
+        Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), c.after)); });
+        Finish(s, run);
+    }
+}
+
+TEST(IconNumber, DigitsBeyondTheNextIconNumberAreDropped) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    // Kelp.ICN holds 19 icons, so at most 20: after the 2, each digit would
+    // pass it and is dropped.
+    steps::ChooseIcon(s, 2197);
+    Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 2)); });
+    steps::ChooseIcon(s, 197);  // 1, 19, then 7 dropped
+    Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 19)); });
+    Finish(s, run);
+}
+
+TEST(FileType, ChoosingEitherEntryKeepsTPImage) {
+    for (const int entryY : {133, 150}) {
+        test::ProgramRun run;
+        Script& s = run.script();
+        std::vector<std::uint8_t> before;
+        Look(s, [&] { before = test::FrameCopy(run.gfx()); });
+        Click(s, test::kFileType);
+        s.move(137, entryY).idle(2).checkpoint([&] {
+            EXPECT_EQ(run.gfx().pixel(90, 143), 8) << "the Exit entry is sunken";
+            EXPECT_EQ(run.gfx().pixel(100, 150), 4) << "and red";
+        });
+        s.click(137, entryY).idle(2);
+        Look(s, [&] { EXPECT_TRUE(before == test::FrameCopy(run.gfx())); });
+        Finish(s, run);
+    }
+}
+
+// A file of 20 icons of 64 x 64: cells of 77 x 91 pixels, 5 to a row and 3
+// rows, so 15 icons to a page on 640 x 350.
+class ChoiceTable : public ::testing::Test {
+protected:
+    ChoiceTable() {
+        Bytes bytes;
+        for (int i = 0; i < 20; ++i)
+            bytes = test::Concat({bytes, test::Picture(test::Pattern(64, 64, i))});
+        WriteFile(run.dir / "MANY.ICN", bytes);
+        steps::UseFile(s, "MANY.ICN");  // icon 15 stays current
+        Open();
+    }
+    // The icon number field answered with Enter at once.
+    void Open() {
+        Click(s, test::kIconNumber);
+        s.key(13).idle(2);
+    }
+    // The centre of the cell in column c and row r, from 0.
+    static test::Point Cell(int c, int r) { return {115 + 77 * c + 38, 24 + 91 * r + 45}; }
+    // The icon's frame (72 x 72) is centred in its cell, from (118, 30) in
+    // the first; the number is drawn in yellow, centred under the frame.
+    static int FrameX(int c) { return 118 + 77 * c; }
+    static int FrameY(int r) { return 30 + 91 * r; }
+    bool NumberUnder(int c, int r, int n) {
+        const int x = FrameX(c) + 35;
+        const int y = FrameY(r) + 79;
+        std::string text = std::to_string(n);
+        return test::RegionMatches(run.gfx(), x - 4 * static_cast<int>(text.size()), y - 4,
+                                   TextPicture(text, 14));
+    }
+
+    test::ProgramRun run;
+    Script& s = run.script();
+    static constexpr test::Point kFirstPage{166, 329};
+    static constexpr test::Point kAppend{268, 329};
+    static constexpr test::Point kExit{366, 329};
+    static constexpr test::Point kNextPage{466, 329};
+};
+
+TEST_F(ChoiceTable, ShowsEachIconAtTrueSizeWithItsNumber) {
+    Look(s, [&] {
+        EXPECT_EQ(test::RegionPicture(run.gfx(), FrameX(1) + 4, FrameY(0) + 4, FrameX(1) + 67,
+                                      FrameY(0) + 67),
+                  test::Pattern(64, 64, 1))
+            << "icon 2 in the second cell";
+        EXPECT_TRUE(NumberUnder(0, 0, 1));
+        EXPECT_TRUE(NumberUnder(4, 2, 15));
+    });
+    Click(s, Cell(1, 0)).idle(2);
+    Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 2)); });
+    Finish(s, run);
+}
+
+TEST_F(ChoiceTable, NextPageBeginsWithTheLastIconAndFirstPageGoesBack) {
+    Click(s, kFirstPage).idle(2);  // on the first page: ignored
+    Click(s, kNextPage).idle(2);
+    Look(s, [&] {
+        EXPECT_TRUE(NumberUnder(0, 0, 15));
+        EXPECT_TRUE(NumberUnder(0, 1, 20));
+    });
+    Click(s, kNextPage).idle(2);   // the page holds the last icon: ignored
+    Click(s, Cell(1, 1)).idle(2);  // empty: 21 is no icon, ignored
+    Click(s, kFirstPage).idle(2);
+    Look(s, [&] { EXPECT_TRUE(NumberUnder(0, 0, 1)); });
+    Click(s, Cell(3, 1)).idle(2);
+    Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 9)); });
+    Finish(s, run);
+}
+
+TEST_F(ChoiceTable, AppendPicksTheNextIconNumberAndExitKeepsTheNumber) {
+    Click(s, kAppend).idle(2);
+    Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21)); });
+    Open();
+    Click(s, kExit).idle(2);
+    std::vector<std::uint8_t> after;
+    Look(s, [&] {
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21));
+        EXPECT_EQ(run.gfx().pixel(test::CellX(1), test::CellY(1) + 2), 0) << "the grid is back";
+        EXPECT_EQ(run.gfx().pixel(300, 330), 7) << "the bar is gone";
+    });
+    Finish(s, run);
+}
+
+TEST(ChoiceTableOfAnEmptyFile, ShowsNoIconsAndAppendPicksOne) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    steps::UseNewFile(s, "EMPTY.ICN");
+    Click(s, test::kIconNumber);
+    s.key(13).idle(2);
+    Click(s, {166, 329}).idle(2);  // first page: ignored
+    Click(s, {466, 329}).idle(2);  // next page: ignored
+    Look(s,
+         [&] { EXPECT_TRUE(test::RegionMatches(run.gfx(), 100, 40, test::Solid(400, 200, 6))); });
+    Click(s, {268, 329}).idle(2);
+    Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1)); });
+    Finish(s, run);
+}
+
+}  // namespace
+}  // namespace kelp
