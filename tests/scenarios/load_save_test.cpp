@@ -88,6 +88,26 @@ TEST(Save, AbortedWritesNothingAndLeavesTheIconUnsaved) {
     EXPECT_EQ(run.run(), 0);
 }
 
+TEST(Save, IntoAFileThatHasGoneSaysSoAndKeepsTheDrawing) {
+    test::ProgramRun run;
+    Script& s = run.script();
+    steps::UseNewFile(s, "WORK.ICN");
+    s.click(test::CellX(5), test::CellY(5)).idle(2);
+    Look(s, [&] { std::filesystem::remove(run.dir / "WORK.ICN"); });
+    steps::Save(s);
+    const steps::Question failed{"//C4Error: Open of WORK.ICN failed: No such file or directory", "",
+                                 "Continue", ""};
+    s.move(300, 330).idle(2).checkpoint([&] { EXPECT_TRUE(steps::Asking(run.gfx(), failed)); });
+    steps::Answer(s, failed, 1);
+    Look(s, [&] {
+        EXPECT_EQ(run.gfx().pixel(test::IconX(5), test::IconY(5)), 7);
+        EXPECT_EQ(test::CellColour(run.gfx(), 5, 5), 7);
+        EXPECT_FALSE(std::filesystem::exists(run.dir / "WORK.ICN"));
+    });
+    steps::ExpectQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
 TEST(SaveAndLoad, WhileMagnifyIsDownAreRefused) {
     for (const test::Point command : {test::kSave, test::kLoad}) {
         test::ProgramRun run;
