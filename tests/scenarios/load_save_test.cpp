@@ -95,8 +95,8 @@ TEST(Save, IntoAFileThatHasGoneSaysSoAndKeepsTheDrawing) {
     s.click(test::CellX(5), test::CellY(5)).idle(2);
     Look(s, [&] { std::filesystem::remove(run.dir / "WORK.ICN"); });
     steps::Save(s);
-    const steps::Question failed{"//C4Error: Open of WORK.ICN failed: No such file or directory", "",
-                                 "Continue", ""};
+    const steps::Question failed{"//C4Error: Open of WORK.ICN failed: No such file or directory",
+                                 "", "Continue", ""};
     s.move(300, 330).idle(2).checkpoint([&] { EXPECT_TRUE(steps::Asking(run.gfx(), failed)); });
     steps::Answer(s, failed, 1);
     Look(s, [&] {
