@@ -1,21 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/file_list.hpp"
+#include "ui/list_pages.hpp"
+
 namespace kelp {
 
 struct Context;
-
-// One listed name: the real name on disk, its 12-character display form
-// (8.3, see DisplayForm) and whether it is a directory.
-struct FileEntry {
-    std::string name;     // the name on disk, as the directory holds it
-    std::string display;  // the display form the list shows and sorts by
-    bool directory = false;
-};
+class Button;
 
 // The modal table of files: a panel with the current directory, the file
 // patterns and a multi-column list of the matching files and the
@@ -37,9 +35,11 @@ public:
     // nothing changes. An empty path changes nothing.
     void ChangeDirectory(std::string_view path);
     // Lists the files of directory() that match the patterns and every
-    // subdirectory, then orders them as the list shows them.
+    // subdirectory (of the system's current directory), then orders them as
+    // the list shows them; the list shows its first page.
     void Rebuild();
-    // Draws the list in columns inside (x0, y0) - (xLimit, yLimit).
+    // Draws the list in columns inside (x0, y0) - (xLimit, yLimit); a list
+    // longer than the whole columns there hold is drawn a page at a time.
     void DrawList(int x0, int y0, int xLimit, int yLimit);
     // Runs the dialog; the chosen file's real name on disk, or empty when
     // the user left without a choice.
@@ -55,11 +55,19 @@ private:
     std::string directory_;
     std::string patterns_ = "*.*";
     bool saveBackground_ = false;
-};
+    std::size_t pageFirst_ = 0;  // the first entry of the page shown
 
-// The 12-character display form of a name: the part before the first '.'
-// padded with blanks to 8, then the '.' and the rest, the whole padded and
-// cut to 12; a name without '.' padded to 12.
-std::string DisplayForm(std::string_view name);
+    // Enters path exactly as given; true when directory() changed.
+    bool Enter(const std::filesystem::path& path);
+    // DrawList inside the list box; the slot under the pointer there; the
+    // pages of the list as the box shows them.
+    void DrawListIn(const Button& listBox);
+    SlotContent ClickedSlot(const Button& listBox) const;
+    ListPages PagesIn(const Button& listBox) const;
+    // The list box cleared and the list drawn again.
+    void RedrawList(Button& listBox);
+    // The directory line's text redrawn: old erased, the directory shown.
+    void RedrawDirectory(std::string_view old);
+};
 
 }  // namespace kelp

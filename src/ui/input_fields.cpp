@@ -56,7 +56,8 @@ CharSet FileNameChars() {
 }
 
 CharSet DirectoryChars() {
-    return CharRange('.', '.') | CharRange('0', ':') | CharRange('A', 'Z') | CharRange('\\', '\\') |
+    // '/' as well as '\': both separate directories.
+    return CharRange('.', '/') | CharRange('0', ':') | CharRange('A', 'Z') | CharRange('\\', '\\') |
            CharRange('_', '_');
 }
 

@@ -163,6 +163,7 @@ TEST(ReadText, TypesAStringFromTheAcceptedCharacters) {
         {"Escape and function keys do nothing", ColourNameChars(), 18, "", Typed("a", {kEscape, kF1, kF10, 'b', kEnter}), "ab"},
         {"colour names take any printable character", ColourNameChars(), 18, "Red", Typed("Sea/green \xE9"), "Sea/green \xE9"},
         {"directories take ':' and '\\'", DirectoryChars(), 38, "", Typed("c:\\work\\x_1"), "c:\\work\\x_1"},
+        {"directories take '/' too", DirectoryChars(), 38, "", Typed("/work/Sub.2/"), "/work/Sub.2/"},
         {"patterns take '*' and '?'", PatternChars(), 38, "", Typed("*.ICN ?a*"), "*.ICN ?a*"},
     };
     // clang-format on
