@@ -16,7 +16,7 @@ CharSet CharRange(unsigned char first, unsigned char last);
 
 // The accepted sets of the program's text fields (tested in upper case).
 CharSet FileNameChars();    // '.', '0'-'9', 'A'-'Z', '_'
-CharSet DirectoryChars();   // '.', '0'-':', 'A'-'Z', '\', '_'
+CharSet DirectoryChars();   // '.', '/', '0'-':', 'A'-'Z', '\', '_'
 CharSet PatternChars();     // ' ', '*', '.', '0'-'9', '?', 'A'-'Z', '_'
 CharSet ColourNameChars();  // ' ' to code 255
 

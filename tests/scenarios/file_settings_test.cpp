@@ -133,6 +133,60 @@ TEST(FileName, AFileWithFewerIconsTakesItsLastIconOrKeepsANumberWithin) {
     }
 }
 
+// The file selector opens for an empty name. Its list box starts at
+// (110, 72): entry k of the first column lies at y 74 + 12 (k - 1) to
+// 85 + 12 (k - 1).
+void Browse(Script& s) {
+    Click(s, test::kFileName);
+    s.key(13).idle(2);
+}
+void ClickEntry(Script& s, int k) {
+    s.click(150, 79 + 12 * (k - 1)).idle(2);
+}
+
+TEST(FileName, ALongNameChosenFromTheSelectorIsLoaded) {
+    test::ProgramRun run;
+    WriteFile(run.dir / "my icons.ICN", test::Picture(test::Pattern(32, 20, 6)));
+    Script& s = run.script();
+    Browse(s);
+    ClickEntry(s, 4);  // ., .., Kelp.ICN, my icons.ICN
+    Look(s, [&] {
+        EXPECT_TRUE(ShowsFileName(run.gfx(), "my icons"));
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1));
+    });
+    steps::Load(s);
+    Look(s, [&] {
+        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(32),
+                                      test::IconY(20)),
+                  test::Pattern(32, 20, 6));
+    });
+    Finish(s, run);
+}
+
+TEST(FileName, ASelectorLeftWithoutAChoiceChangesNothingAndPutsTheDirectoryBack) {
+    test::ProgramRun run;
+    std::filesystem::create_directory(run.dir / "SUB");
+    Script& s = run.script();
+    std::vector<std::uint8_t> before;
+    Look(s, [&] { before = test::FrameCopy(run.gfx()); });
+    Browse(s);
+    ClickEntry(s, 2);  // ., SUB, ..: into SUB
+    ClickEntry(s, 3);  // SUB holds . and .. only: past the last entry
+    Look(s, [&] {
+        EXPECT_EQ(std::filesystem::current_path(), run.dir.path());
+        EXPECT_TRUE(before == test::FrameCopy(run.gfx()));
+    });
+    // The next browse starts where the last one began.
+    Browse(s);
+    s.move(kParkX, kParkY).idle(2).checkpoint([&] {
+        const std::string shown = run.dir.path().string();
+        if (shown.size() > 39) return;  // a long path shows only its end
+        EXPECT_TRUE(test::RegionMatches(run.gfx(), 202, 36, TextPicture(shown, 1, 7)));
+    });
+    ClickEntry(s, 10);
+    Finish(s, run);
+}
+
 TEST(IconNumber, DigitsBeyondTheNextIconNumberAreDropped) {
     test::ProgramRun run;
     Script& s = run.script();
