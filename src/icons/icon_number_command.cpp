@@ -6,6 +6,7 @@
 #include "icons/file_labels.hpp"
 #include "icons/icon_choice_table.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/graphics/text_settings_guard.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
@@ -27,14 +28,13 @@ constexpr int kLabelNumberY = kIconNumberPlace.y1 + 4;
 // Moves the shown number from the label's place to the field's, so that the
 // field's erasing of it leaves no trace of the old digits.
 void ShowNumberInField(Graphics& gfx, std::int16_t number) {
-    const TextSettings saved = gfx.gettextsettings();
+    const TextSettingsGuard settings(gfx);
     gfx.settextjustify(kLeftText, kTopText);
     gfx.setcolor(7);
     gfx.outtextxy(kLabelNumberX, kLabelNumberY, IntToStr(number, 3));
     gfx.settextjustify(kCenterText, kCenterText);
     gfx.setcolor(1);
     gfx.outtextxy(kFieldX, kFieldY, IntToStr(number, 3));
-    gfx.settextjustify(saved.horiz, saved.vert);
 }
 
 }  // namespace
@@ -49,10 +49,9 @@ void IconNumberCommand(IconEditor& editor, Document& document, Button& iconButto
     std::int16_t n = document.iconNumber;
     ReadNumber(ctx, kFieldX, kFieldY, document.nextIconNumber, n);
     if (n == 0) {
-        const TextSettings saved = ctx.gfx.gettextsettings();
-        ctx.gfx.settextjustify(kCenterText, kCenterText);
+        const TextSettingsGuard settings(ctx.gfx);
+        ctx.gfx.settextjustify(kCenterText, kCenterText);  // for the icons' numbers
         IconChoiceTable(editor, document, document.iconNumber);
-        ctx.gfx.settextjustify(saved.horiz, saved.vert);
     } else {
         document.iconNumber = n;
     }

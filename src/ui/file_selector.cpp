@@ -24,6 +24,7 @@
 
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/graphics/text_settings_guard.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "platform/system/directory.hpp"
@@ -75,22 +76,6 @@ ListLayout LayoutOf(const Graphics& gfx, const ListArea& area) {
     return LayOutList(area.x0, area.y0, area.xLimit, area.yLimit, gfx.textheight("I") + 4, 15 * w,
                       static_cast<int>(kDisplayLength) * w);
 }
-
-// Justification and text style, put back when the drawing is done.
-class TextSettingsGuard {
-public:
-    explicit TextSettingsGuard(Graphics& gfx) : gfx_(gfx), saved_(gfx.gettextsettings()) {}
-    ~TextSettingsGuard() {
-        gfx_.settextstyle(saved_.font, saved_.direction, saved_.charSize);
-        gfx_.settextjustify(saved_.horiz, saved_.vert);
-    }
-    TextSettingsGuard(const TextSettingsGuard&) = delete;
-    TextSettingsGuard& operator=(const TextSettingsGuard&) = delete;
-
-private:
-    Graphics& gfx_;
-    TextSettings saved_;
-};
 
 }  // namespace
 

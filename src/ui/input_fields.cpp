@@ -4,6 +4,7 @@
 
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/graphics/text_settings_guard.hpp"
 #include "platform/input/keyboard.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
@@ -25,22 +26,6 @@ std::uint8_t NextKey(Keyboard& keyboard) {
 unsigned char UpCase(unsigned char c) {
     return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
-
-// Justification and text style, put back when the field ends.
-class TextSettingsGuard {
-public:
-    explicit TextSettingsGuard(Graphics& gfx) : gfx_(gfx), saved_(gfx.gettextsettings()) {}
-    ~TextSettingsGuard() {
-        gfx_.settextstyle(saved_.font, saved_.direction, saved_.charSize);
-        gfx_.settextjustify(saved_.horiz, saved_.vert);
-    }
-    TextSettingsGuard(const TextSettingsGuard&) = delete;
-    TextSettingsGuard& operator=(const TextSettingsGuard&) = delete;
-
-private:
-    Graphics& gfx_;
-    TextSettings saved_;
-};
 
 }  // namespace
 

@@ -26,10 +26,7 @@ using test::ReadFile;
 using test::TextPicture;
 using test::WriteFile;
 namespace steps = test::steps;
-
-void Look(Script& s, std::function<void()> check) {
-    s.move(kParkX, kParkY).idle(2).checkpoint(std::move(check));
-}
+using steps::Look;
 
 // The second line of the FileName button: NameOnly of the current file, blue
 // on grey.
@@ -52,8 +49,7 @@ TEST(FileName, ANewNameAnsweredYesMakesAnEmptyFileCurrentAtIconOne) {
     test::ProgramRun run;
     Script& s = run.script();
     steps::UseFile(s, "NEW.ICN");
-    s.move(300, 330).idle(2).checkpoint(
-        [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kNewFile)); });
+    steps::ExpectAsking(s, run, steps::kNewFile);
     steps::Answer(s, steps::kNewFile, 1);
     Look(s, [&] {
         EXPECT_EQ(std::filesystem::file_size(run.dir / "NEW.ICN"), 0u);

@@ -26,10 +26,7 @@ using test::kParkY;
 using test::ReadFile;
 using test::WriteFile;
 namespace steps = test::steps;
-
-void Look(Script& s, std::function<void()> check) {
-    s.move(kParkX, kParkY).idle(2).checkpoint(std::move(check));
-}
+using steps::Look;
 
 // The icon area as a picture, for an icon of width x height at the preview
 // box's place for that size.
@@ -69,8 +66,7 @@ TEST(Save, OverAnIconOfOtherDimensionsIsRefusedAndTheFileUnchanged) {
     Script& s = run.script();
     steps::UseFile(s, "TALL.ICN");  // icon 1 of 1
     steps::Save(s);
-    s.move(300, 330).idle(2).checkpoint(
-        [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kDimensions)); });
+    steps::ExpectAsking(s, run, steps::kDimensions);
     steps::Answer(s, steps::kDimensions, 1);
     Look(s, [&] { EXPECT_EQ(ReadFile(run.dir / "TALL.ICN"), tall); });
     steps::ExpectQuestionAtExit(s, run);
@@ -97,7 +93,7 @@ TEST(Save, IntoAFileThatHasGoneSaysSoAndKeepsTheDrawing) {
     steps::Save(s);
     const steps::Question failed{"//C4Error: Open of WORK.ICN failed: No such file or directory",
                                  "", "Continue", ""};
-    s.move(300, 330).idle(2).checkpoint([&] { EXPECT_TRUE(steps::Asking(run.gfx(), failed)); });
+    steps::ExpectAsking(s, run, failed);
     steps::Answer(s, failed, 1);
     Look(s, [&] {
         EXPECT_EQ(run.gfx().pixel(test::IconX(5), test::IconY(5)), 7);
@@ -115,8 +111,7 @@ TEST(SaveAndLoad, WhileMagnifyIsDownAreRefused) {
         const Bytes before = ReadFile(run.dir / "Kelp.ICN");
         Click(s, kMagnifyTool);
         Click(s, command);
-        s.move(300, 330).idle(2).checkpoint(
-            [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kMagnifyOff)); });
+        steps::ExpectAsking(s, run, steps::kMagnifyOff);
         steps::Answer(s, steps::kMagnifyOff, 1);
         Look(s, [&] { EXPECT_EQ(ReadFile(run.dir / "Kelp.ICN"), before); });
         steps::ExpectNoQuestionAtExit(s, run);
@@ -177,8 +172,7 @@ TEST_F(LoadInto32x20, ASmallerIconAsksAndYesResizes) {
     UseIcon(3);
     test::Click(s, test::kLoad);
     steps::Answer(s, steps::kVerifyLoad, 1);
-    s.move(300, 330).idle(2).checkpoint(
-        [&] { EXPECT_TRUE(steps::Asking(run.gfx(), steps::kResize)); });
+    steps::ExpectAsking(s, run, steps::kResize);
     steps::Answer(s, steps::kResize, 1);
     const Bytes saved = SavedIcon();
     steps::ExpectNoQuestionAtExit(s, run);

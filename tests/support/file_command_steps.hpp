@@ -6,6 +6,7 @@
 // question. Each step ends with a pause, as a user's does: the main loop
 // drops presses that come while a command is finishing.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,17 @@ inline bool Asking(const Graphics& g, const Question& q) {
     const int x2 = (639 + width) / 2;
     return g.pixel(x1, 149) == 15 && g.pixel(x1, 160) == 15 && g.pixel(x2, 160) == 8 &&
            g.pixel(x2, 199) == 8 && g.pixel(x1 + 3, 152) == 7;
+}
+
+// Parks the pointer, lets the screen settle and looks at it.
+inline void Look(Script& s, std::function<void()> check) {
+    s.move(kParkX, kParkY).idle(2).checkpoint(std::move(check));
+}
+
+// Checks that the question is on the screen, before it is answered.
+inline void ExpectAsking(Script& s, ProgramRun& run, const Question& q) {
+    s.move(300, 330).idle(2).checkpoint(
+        [&run, q] { EXPECT_TRUE(Asking(run.gfx(), q)) << q.message; });
 }
 
 // A typed file name that exists.
