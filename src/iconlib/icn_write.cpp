@@ -105,6 +105,9 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
     std::string error;
     std::optional<OpenFile> opened = OpenFile::OpenExisting(name, error);
     if (!opened) return Result(WriteOutcome::Failed, "Open of " + file + " failed: " + error);
+    if (!opened->writable()) {
+        return Result(WriteOutcome::Refused, file + " cannot be written: " + opened->writeError());
+    }
     if (opened->size() > icn::kMaxFileBytes) {
         return Result(WriteOutcome::Refused, file + " is longer than an icon file can be");
     }
