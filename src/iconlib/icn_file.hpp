@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/system/safe_write.hpp"
 
 namespace kelp {
 
@@ -83,16 +83,13 @@ struct WriteResult {
     bool written() const { return outcome == WriteOutcome::Written; }
 };
 
-// Writes bytes to an open file as write(2) does: the number of bytes written,
-// or -1 with errno set. Tests pass one that fails part-way.
-using WriteCall = std::function<long(int fd, std::span<const std::uint8_t> bytes)>;
-
 // Writes entry's image (entry.width x entry.height) as icon n: appended when
 // n is the next icon number, written over icon n when that icon has the same
 // width and height, refused otherwise; a file that may not be written is
-// refused with a message naming it. The new file is written beside the old
-// one, synced and renamed over it, with the old file's permissions, so the
-// file always holds either its old or its new bytes. Never ends the program.
+// refused with a message naming it. The new contents replace the old through
+// ReplaceFileContents (write is its test hook): the file keeps its owner,
+// group and permissions, and a failure leaves it as it was. Never ends the
+// program.
 WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
                       const IconEntry& entry, const WriteCall& write = {});
 
