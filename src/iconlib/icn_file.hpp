@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/system/safe_write.hpp"
 
 namespace kelp {
 
@@ -15,8 +15,9 @@ class MemoryBudget;
 // Icon files (".ICN"): the ImageBuffers of their icons one after the other,
 // no header, icons numbered from 1. Every operation opens the file, walks its
 // headers from the start and closes it again. Names are DOS names (see
-// ResolveFileName); an existing file is always opened for reading and
-// writing, so a file that cannot be written behaves as a missing one.
+// ResolveFileName). An existing file is opened for reading and writing, or
+// for reading only when it may be read but not written: such a file exists,
+// is counted and loaded from, and only WriteIcon refuses it.
 //
 // The operations act only for file type 1 (TPImage), the one format there
 // is; for other types they do nothing and give 0 or empty answers.
@@ -48,8 +49,8 @@ std::uint16_t IconByteOffset(std::string_view name, std::uint8_t type, std::int1
 std::int16_t NextIconNumber(std::string_view name, std::uint8_t type);
 bool IsIconFile(std::string_view name, std::uint8_t type);
 
-// True when the name is not empty and names a file that can be opened for
-// reading and writing. Never ends the program.
+// True when the name is not empty and names a regular file that can be
+// opened, at least for reading. Never ends the program.
 bool FileExists(std::string_view name);
 
 // Creates the file with length 0, or cuts an existing one (found by its DOS
@@ -72,7 +73,7 @@ void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, st
 enum class WriteOutcome {
     Written,           // the file now holds the icon
     DimensionsDiffer,  // icon n exists with another width or height
-    Refused,           // nothing that can be written: see the message
+    Refused,           // nothing that can be written (a read-only file): see the message
     Failed,            // a file operation failed; the file is as it was
 };
 
@@ -82,15 +83,13 @@ struct WriteResult {
     bool written() const { return outcome == WriteOutcome::Written; }
 };
 
-// Writes bytes to an open file as write(2) does: the number of bytes written,
-// or -1 with errno set. Tests pass one that fails part-way.
-using WriteCall = std::function<long(int fd, std::span<const std::uint8_t> bytes)>;
-
 // Writes entry's image (entry.width x entry.height) as icon n: appended when
 // n is the next icon number, written over icon n when that icon has the same
-// width and height, refused otherwise. The new file is written beside the old
-// one, synced and renamed over it, with the old file's permissions, so the
-// file always holds either its old or its new bytes. Never ends the program.
+// width and height, refused otherwise; a file that may not be written is
+// refused with a message naming it. The new contents replace the old through
+// ReplaceFileContents (write is its test hook): the file keeps its owner,
+// group and permissions, and a failure leaves it as it was. Never ends the
+// program.
 WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
                       const IconEntry& entry, const WriteCall& write = {});
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
 
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "platform/child_process.hpp"
 #include "platform/system/memory.hpp"
 
 namespace kelp::test {
@@ -126,7 +125,7 @@ TEST(IcnFile, FileExistsAndCreateEmptyFile) {
     std::filesystem::create_directory("DIR.ICN");
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FileExists("NEW.ICN"));
-    EXPECT_FALSE(FileExists("DIR.ICN"));  // cannot be opened for writing
+    EXPECT_FALSE(FileExists("DIR.ICN"));  // not a regular file
 
     WriteFile("OLD.ICN", IconA());
     CreateEmptyFile("NEW.ICN");
@@ -140,46 +139,37 @@ TEST(IcnFile, FileExistsAndCreateEmptyFile) {
     EXPECT_FALSE(FileExists("NO_SUCH_DIR/X.ICN"));
 }
 
-// A file the user may read but not write is treated as missing: every open
-// of an icon file asks for read and write access. Root may write any file,
-// so as root the checks run in a child that has become an ordinary user.
-TEST(IcnFile, ReadOnlyFileBehavesAsMissing) {
+// A file the user may read but not write is counted and loaded from like any
+// other; only writing to it is refused. Root may write any file, so the checks
+// run in a child that is an ordinary user.
+TEST(IcnFile, AReadOnlyFileIsReadButNotWritten) {
     WorkDir dir;
-    WriteFile("RO.ICN", IconA());
-    std::filesystem::permissions("RO.ICN", std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read);
-    // 0 when the file behaves as missing and stays as it was, else the
-    // number of the first check that failed.
-    const auto checks = [] {
-        if (FileExists("RO.ICN")) return 1;
-        MemoryBudget memory;
-        ImageCache cache(memory);
-        IconEntry entry;
-        if (FatalText([&] { LoadIcon(memory, cache, "RO.ICN", 1, entry); }) !=
-            "ERROR: RO.ICN required; not found.") {
-            return 2;
-        }
-        entry.width = 3;
-        entry.height = 2;
-        const Bytes image = IconA();
-        entry.image = image;
-        if (WriteIcon("RO.ICN", kTPImage, 2, entry).outcome != WriteOutcome::Failed) return 3;
-        if (ReadFile("RO.ICN") != IconA()) return 4;
-        return 0;
-    };
-    if (!RunningAsRoot()) {
-        EXPECT_EQ(checks(), 0);
-        return;
-    }
-    constexpr uid_t kNobody = 65534;
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(10);
-            std::_Exit(checks());
+    const Bytes a = IconA(), b = IconB();
+    WriteFile("RO.ICN", a);
+    std::filesystem::permissions("RO.ICN", std::filesystem::perms(0444));
+    const ChildReport report = RunInChild(
+        [&]() -> std::string {
+            if (!FileExists("RO.ICN")) return "FileExists is false";
+            if (NextIconNumber("RO.ICN", kTPImage) != 2) return "NextIconNumber is not 2";
+            if (IconDimensions("RO.ICN", kTPImage, 1) != "3x2") return "IconDimensions is not 3x2";
+            MemoryBudget memory;
+            ImageCache cache(memory);
+            IconEntry loaded;
+            LoadIcon(memory, cache, "RO.ICN", 1, loaded);
+            if (!std::ranges::equal(loaded.image, a)) return "LoadIcon read other bytes";
+            IconEntry entry;
+            entry.width = 10;
+            entry.height = 2;
+            entry.image = b;
+            const WriteResult result = WriteIcon("ro.icn", kTPImage, 2, entry);
+            if (result.outcome != WriteOutcome::Refused) return "not refused: " + result.message;
+            return result.message;
         },
-        ::testing::ExitedWithCode(0), "");
+        ChildUser::Unprivileged);
+    if (!report.skipped.empty()) GTEST_SKIP() << report.skipped;
+    EXPECT_EQ(report.text, "ro.icn cannot be written: Permission denied");
+    EXPECT_EQ(ReadFile("RO.ICN"), a);
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"RO.ICN"});
 }
 
 TEST(IcnFile, NameOnly) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "iconlib/icn_file.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
+#include "platform/child_process.hpp"
 
 namespace kelp::test {
 namespace {
@@ -196,6 +200,144 @@ TEST(WriteIcon, KeepsPermissionsAndWritesThroughLinksAndDosNames) {
     const WriteResult missing = WriteIcon("GONE.ICN", kTPImage, 1, hand.entry);
     EXPECT_EQ(missing.outcome, WriteOutcome::Failed);
     EXPECT_FALSE(FileExists("GONE.ICN"));
+}
+
+struct stat StatOf(const std::filesystem::path& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) throw std::runtime_error("cannot stat " + name.string());
+    return info;
+}
+
+TEST(WriteIcon, KeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
+    if (!RunningAsRoot()) GTEST_SKIP() << "only root can give a file to another user";
+    WorkDir dir;
+    const Bytes a = IconA(), b = IconB();
+    WriteFile("X.ICN", a);
+    GiveToUnprivileged("X.ICN");
+    ASSERT_EQ(::chmod("X.ICN", 06750), 0);
+    const ino_t before = StatOf("X.ICN").st_ino;
+    HandEntry hand(b);
+    const WriteResult result = WriteIcon("X.ICN", kTPImage, 2, hand.entry);
+    EXPECT_TRUE(result.written()) << result.message;
+    EXPECT_EQ(ReadFile("X.ICN"), Concat({a, b}));
+    const struct stat after = StatOf("X.ICN");
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_gid, 65534u);
+    EXPECT_EQ(after.st_mode & 07777, 06750u);
+    EXPECT_NE(after.st_ino, before);  // a new file took its place, not written over
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"X.ICN"});
+}
+
+// Where a new file cannot take the old one's place, the icon is written into
+// the file itself: every name of the file shows it, and the file keeps its
+// owner, group and permissions.
+TEST(WriteIcon, WritesInPlaceWhereANewFileCannotStandIn) {
+    namespace fs = std::filesystem;
+    const Bytes a = IconA(), b = IconB();
+    const struct {
+        const char* what;
+        ChildUser user;
+        bool onlyAsRoot;
+        std::function<void()> make;  // makes the folder and the file
+        const char* folder;
+        std::vector<const char*> names;  // the first is the one saved to
+    } cases[] = {
+        {"a hard-linked file",
+         ChildUser::Same,
+         false,
+         [&] {
+             fs::create_directory("D");
+             WriteFile("D/X.ICN", a);
+             fs::create_hard_link("D/X.ICN", "D/Y.ICN");
+         },
+         "D",
+         {"D/X.ICN", "D/Y.ICN"}},
+        {"a writable file in a folder that is not",
+         ChildUser::Unprivileged,
+         false,
+         [&] {
+             fs::create_directory("D");
+             WriteFile("D/X.ICN", a);
+             GiveToUnprivileged("D");
+             GiveToUnprivileged("D/X.ICN");
+             fs::permissions("D", fs::perms(0555));
+         },
+         "D",
+         {"D/X.ICN"}},
+        // Last, since without root it skips the rest of the test.
+        {"another user's file that may be written",
+         ChildUser::Unprivileged,
+         true,
+         [&] {
+             fs::create_directory("D");
+             GiveToUnprivileged("D");
+             WriteFile("D/X.ICN", a);
+             fs::permissions("D/X.ICN", fs::perms(0666));
+         },
+         "D",
+         {"D/X.ICN"}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        if (tc.onlyAsRoot && !RunningAsRoot())
+            GTEST_SKIP() << "only root can make another user's file";
+        WorkDir dir;
+        tc.make();
+        const struct stat before = StatOf(tc.names[0]);
+        const std::set<std::string> names = dir.Names();
+        const ChildReport report = RunInChild(
+            [&] {
+                HandEntry hand(b);
+                return WriteIcon(tc.names[0], kTPImage, 2, hand.entry).message;
+            },
+            tc.user);
+        fs::permissions(tc.folder, fs::perms(0755));  // so that the folder can be removed
+        if (!report.skipped.empty()) GTEST_SKIP() << report.skipped;
+        EXPECT_EQ(report.text, "");
+        for (const char* name : tc.names)
+            EXPECT_EQ(ReadFile(name), Concat({a, b})) << name;
+        const struct stat after = StatOf(tc.names[0]);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(dir.Names(), names);
+        EXPECT_EQ(std::distance(fs::directory_iterator(tc.folder), fs::directory_iterator()),
+                  static_cast<std::ptrdiff_t>(tc.names.size()));
+    }
+}
+
+// The new file has no name until it is complete, so a save killed at any
+// point before its rename leaves the old file and nothing else.
+TEST(WriteIcon, ASaveKilledBeforeItsRenameLeavesTheOldFileAndNoTemporary) {
+    const Bytes three = Concat({IconA(), IconB(), IconC()});
+    const Bytes a2 = Picture("FED\nCBA\n");
+    for (const long killAfter : {0L, 1L, 30L, long(three.size())}) {
+        SCOPED_TRACE("killed after " + std::to_string(killAfter) + " bytes");
+        WorkDir dir;
+        WriteFile("THREE.ICN", three);
+        const ChildReport report = RunInChild([&] {
+            long written = 0;
+            const WriteCall killed = [&](int fd, std::span<const std::uint8_t> bytes) -> long {
+                if (written >= killAfter) ::raise(SIGKILL);
+                const long n = static_cast<long>(::write(fd, bytes.data(), 1));
+                if (n > 0) written += n;
+                if (written >= killAfter) ::raise(SIGKILL);
+                return n;
+            };
+            HandEntry hand(a2);
+            return WriteIcon("THREE.ICN", kTPImage, 1, hand.entry, killed).message;
+        });
+        ASSERT_TRUE(report.killed) << report.text;
+        EXPECT_EQ(report.signal, SIGKILL);
+        EXPECT_EQ(ReadFile("THREE.ICN"), three);
+        EXPECT_EQ(dir.Names(), std::set<std::string>{"THREE.ICN"});
+
+        HandEntry hand(a2);
+        EXPECT_TRUE(WriteIcon("THREE.ICN", kTPImage, 1, hand.entry).written());
+        EXPECT_EQ(ReadFile("THREE.ICN"), Concat({a2, IconB(), IconC()}));
+        EXPECT_EQ(dir.Names(), std::set<std::string>{"THREE.ICN"});
+    }
 }
 
 }  // namespace

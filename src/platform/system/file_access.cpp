@@ -12,6 +12,15 @@
 
 namespace kelp {
 
+namespace {
+
+// Errors of an open for writing after which the file may still be read.
+bool RefusedForWriting(int code) {
+    return code == EACCES || code == EPERM || code == EROFS || code == ETXTBSY;
+}
+
+}  // namespace
+
 std::string ErrorText(int code) {
     return std::strerror(code);
 }
@@ -20,7 +29,8 @@ OpenFile::OpenFile(OpenFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),
       size_(other.size_),
-      mode_(other.mode_) {}
+      mode_(other.mode_),
+      writeError_(std::move(other.writeError_)) {}
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
     if (this != &other) {
@@ -29,6 +39,7 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
         path_ = std::move(other.path_);
         size_ = other.size_;
         mode_ = other.mode_;
+        writeError_ = std::move(other.writeError_);
     }
     return *this;
 }
@@ -45,6 +56,10 @@ std::optional<OpenFile> OpenFile::OpenExisting(std::string_view name, std::strin
     OpenFile file;
     file.path_ = ResolveFileName(name);
     file.fd_ = ::open(file.path_.c_str(), O_RDWR | O_CLOEXEC);
+    if (file.fd_ < 0 && RefusedForWriting(errno)) {
+        file.writeError_ = ErrorText(errno);
+        file.fd_ = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (file.fd_ < 0) {
         error = ErrorText(errno);
         return std::nullopt;

@@ -20,9 +20,10 @@ public:
     ~OpenFile();
 
     // Opens an existing file by a DOS name (see ResolveFileName) for reading
-    // and writing, as every open of an existing file asks: a file that cannot
-    // be written, a directory or anything but a regular file is not opened.
-    // On failure error holds the reason.
+    // and writing; a file that may be read but not written (its permissions,
+    // a read-only file system, a running program) is opened for reading only
+    // and is not writable(). A directory or anything but a regular file is
+    // not opened. On failure error holds the reason.
     static std::optional<OpenFile> OpenExisting(std::string_view name, std::string& error);
 
     int fd() const { return fd_; }
@@ -31,6 +32,10 @@ public:
     // Length and permission bits at the time of the open.
     std::uint64_t size() const { return size_; }
     unsigned mode() const { return mode_; }
+    // Whether the file was opened for writing too; if not, writeError() says
+    // why it could not be.
+    bool writable() const { return writeError_.empty(); }
+    const std::string& writeError() const { return writeError_; }
 
     // Reads bytes.size() bytes at offset; false with error set when the
     // file system fails or the file ends first (error then says so).
@@ -41,6 +46,7 @@ private:
     std::filesystem::path path_;
     std::uint64_t size_ = 0;
     unsigned mode_ = 0;
+    std::string writeError_;
 };
 
 // The text of errno value code.

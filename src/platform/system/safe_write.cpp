@@ -1,0 +1,256 @@
+#include "platform/system/safe_write.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/system/file_access.hpp"
+#include "platform/system/replacement_file.hpp"
+
+namespace kelp {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+// Ignores a signal for the object's lifetime, then puts the previous action
+// back. Over SIGXFSZ a write beyond the file-size limit fails with EFBIG
+// instead of ending the program.
+class IgnoredSignal {
+public:
+    explicit IgnoredSignal(int signal) : signal_(signal) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        active_ = ::sigaction(signal_, &ignore, &previous_) == 0;
+    }
+    ~IgnoredSignal() {
+        if (active_) ::sigaction(signal_, &previous_, nullptr);
+    }
+    IgnoredSignal(const IgnoredSignal&) = delete;
+    IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+
+private:
+    int signal_;
+    bool active_ = false;
+    struct sigaction previous_ {};
+};
+
+// A descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string Because(const std::string& what, int code) {
+    return what + ": " + ErrorText(code);
+}
+
+// Writes all of bytes at the file's position through write (or write(2));
+// false with errno set when it fails, done saying how far it got.
+bool WriteAll(int fd, Bytes bytes, const WriteCall& write, std::size_t& done) {
+    done = 0;
+    while (done < bytes.size()) {
+        const Bytes rest = bytes.subspan(done);
+        const long wrote =
+            write ? write(fd, rest) : static_cast<long>(::write(fd, rest.data(), rest.size()));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+std::string WriteFailed(std::size_t done, int code) {
+    return Because("write failed after " + std::to_string(done) + " bytes", code);
+}
+
+// Whether the open file holds exactly bytes.
+bool Holds(int fd, std::uint64_t size, Bytes bytes) {
+    if (size != bytes.size()) return false;
+    std::vector<std::uint8_t> now(bytes.size());
+    std::size_t done = 0;
+    while (done < now.size()) {
+        const ssize_t got =
+            ::pread(fd, now.data() + done, now.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return std::equal(now.begin(), now.end(), bytes.begin());
+}
+
+void SyncFolder(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // makes the rename durable; the file is whole either way
+    ::close(fd);
+}
+
+// Errors that say the folder does not let us create a file in it.
+bool FolderRefuses(int code) {
+    return code == EACCES || code == EPERM || code == EROFS;
+}
+
+// How writing beside the file went.
+struct Beside {
+    enum class Outcome { Replaced, InPlaceInstead, Failed } outcome;
+    std::string error;
+};
+
+// Gives the temporary file the old file's owner, group and permissions; false
+// when we may not (the caller then writes in place), errno then 0 unless a
+// file-system error got in the way.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+    errno = 0;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno == EPERM || errno == EINVAL) errno = 0;
+        return false;
+    }
+    // After fchown, since a change of owner clears the set-ID bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return false;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// The new contents in a temporary file in the same folder, renamed over
+// target once complete.
+Beside WriteBeside(const fs::path& target, const struct stat& old, Bytes bytes,
+                   const WriteCall& write) {
+    using Outcome = Beside::Outcome;
+    for (const auto kind : {ReplacementFile::Kind::Unnamed, ReplacementFile::Kind::Named}) {
+        const bool last = kind == ReplacementFile::Kind::Named;
+        std::optional<ReplacementFile> temp = ReplacementFile::Create(target, kind);
+        if (!temp) {
+            const int code = errno;
+            if (FolderRefuses(code)) return {Outcome::InPlaceInstead, {}};
+            if (!last) continue;  // no unnamed files on this file system
+            return {Outcome::Failed, Because("cannot create a temporary file beside it", code)};
+        }
+        if (!TakeOwnerAndMode(temp->fd(), old)) {
+            if (errno == 0) return {Outcome::InPlaceInstead, {}};
+            return {Outcome::Failed, Because("cannot give the temporary file the old file's owner "
+                                             "and permissions",
+                                             errno)};
+        }
+        std::size_t done = 0;
+        if (!WriteAll(temp->fd(), bytes, write, done)) {
+            return {Outcome::Failed, WriteFailed(done, errno)};
+        }
+        if (::fsync(temp->fd()) != 0) return {Outcome::Failed, Because("sync failed", errno)};
+        if (!temp->Name()) {
+            if (!last) continue;  // /proc is not there to link it in through
+            return {Outcome::Failed, Because("cannot name the temporary file", errno)};
+        }
+        if (!temp->RenameOver(target)) {
+            return {Outcome::Failed, Because("rename over the old file failed", errno)};
+        }
+        SyncFolder(target);
+        return {Outcome::Replaced, {}};
+    }
+    return {Outcome::Failed, "cannot create a temporary file beside it"};
+}
+
+// Puts oldBytes back from offset from on and cuts the file to their length;
+// empty when that worked, else what failed.
+std::string PutBack(int fd, Bytes oldBytes, std::size_t from) {
+    std::size_t done = 0;
+    if (::lseek(fd, static_cast<off_t>(from), SEEK_SET) < 0 ||
+        !WriteAll(fd, oldBytes.subspan(from), {}, done) ||
+        ::ftruncate(fd, static_cast<off_t>(oldBytes.size())) != 0 || ::fsync(fd) != 0) {
+        return "; putting the old bytes back failed too: " + ErrorText(errno);
+    }
+    return {};
+}
+
+// The new contents written over the old ones in the file itself.
+std::string WriteInPlace(int fd, Bytes oldBytes, Bytes newBytes, const WriteCall& write) {
+    const std::size_t common = std::min(oldBytes.size(), newBytes.size());
+    const std::size_t first = static_cast<std::size_t>(
+        std::mismatch(oldBytes.begin(), oldBytes.begin() + static_cast<std::ptrdiff_t>(common),
+                      newBytes.begin())
+            .first -
+        oldBytes.begin());
+
+    if (newBytes.size() > oldBytes.size()) {
+        const std::size_t growth = newBytes.size() - oldBytes.size();
+        const int code =
+            ::posix_fallocate(fd, static_cast<off_t>(oldBytes.size()), static_cast<off_t>(growth));
+        if (code != 0) {
+            const std::string failed =
+                Because("no room for " + std::to_string(growth) + " more bytes", code);
+            ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
+            return failed;
+        }
+    }
+    const auto fail = [&](const std::string& what) { return what + PutBack(fd, oldBytes, first); };
+    if (::lseek(fd, static_cast<off_t>(first), SEEK_SET) < 0) {
+        return fail(Because("cannot move to byte " + std::to_string(first), errno));
+    }
+    std::size_t done = 0;
+    if (!WriteAll(fd, newBytes.subspan(first), write, done)) return fail(WriteFailed(done, errno));
+    if (newBytes.size() < oldBytes.size() &&
+        ::ftruncate(fd, static_cast<off_t>(newBytes.size())) != 0) {
+        return fail(
+            Because("cannot cut it to " + std::to_string(newBytes.size()) + " bytes", errno));
+    }
+    if (::fsync(fd) != 0) return fail(Because("sync failed", errno));
+    return {};
+}
+
+}  // namespace
+
+std::string ReplaceFileContents(const fs::path& path, Bytes oldBytes, Bytes newBytes,
+                                const WriteCall& write) {
+    const IgnoredSignal fileSizeLimit(SIGXFSZ);
+
+    // Through a symbolic link, the file it points at.
+    std::error_code ec;
+    const fs::path target = fs::canonical(path, ec);
+    if (ec) return "cannot find the file: " + ec.message();
+    RemoveStaleReplacements(target);
+
+    const Descriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+    if (file.get() < 0) return Because("cannot open it for writing", errno);
+    struct stat old {};
+    if (::fstat(file.get(), &old) != 0) return Because("cannot read its attributes", errno);
+    if (!S_ISREG(old.st_mode)) return "it is not a regular file";
+    if (!Holds(file.get(), static_cast<std::uint64_t>(old.st_size), oldBytes)) {
+        return "it has changed since it was read";
+    }
+
+    // Renaming a new file over one of several hard links would leave the
+    // others with the old bytes.
+    if (old.st_nlink <= 1) {
+        Beside beside = WriteBeside(target, old, newBytes, write);
+        if (beside.outcome != Beside::Outcome::InPlaceInstead) return std::move(beside.error);
+    }
+    return WriteInPlace(file.get(), oldBytes, newBytes, write);
+}
+
+}  // namespace kelp
