@@ -2,6 +2,7 @@
 // does to the grid's size, the questions on the way and the saved flag as
 // Exit sees it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "iconlib/icn_fixtures.hpp"
+#include "platform/child_process.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
@@ -102,6 +104,66 @@ TEST(Save, IntoAFileThatHasGoneSaysSoAndKeepsTheDrawing) {
     });
     steps::ExpectQuestionAtExit(s, run);
     EXPECT_EQ(run.run(), 0);
+}
+
+// Saves that the file system refuses, each in a process of its own: the
+// failure is shown, the drawing stays and stays unsaved, the file is as it
+// was.
+TEST(Save, RefusedByTheFileSystemSaysSoAndLosesNothing) {
+    enum class Refusal { FileSizeLimit, ReadOnlyFile };
+    for (const Refusal refusal : {Refusal::FileSizeLimit, Refusal::ReadOnlyFile}) {
+        test::ProgramRun run;
+        Bytes icons;
+        for (int i = 0; i < 10; ++i)
+            icons = test::Concat({icons, test::Picture(test::Pattern(32, 20, i))});
+        WriteFile(run.dir / "WORK.ICN", icons);
+        Script& s = run.script();
+        steps::UseFile(s, "WORK.ICN");
+        steps::ChooseIcon(s, 11);  // the append position
+        s.click(test::CellX(5), test::CellY(5)).idle(2);
+        steps::Save(s);
+        std::string seen;
+        Look(s, [&] {
+            // The error's Continue, centred in its box.
+            if (run.gfx().pixel(300, 179) != 15) seen += "no error box; ";
+        });
+        Click(s, {319, 186}).idle(2);
+        Look(s, [&] {
+            if (run.gfx().pixel(test::IconX(5), test::IconY(5)) != 7) seen += "drawing lost; ";
+        });
+        Click(s, test::kExit);
+        Look(s, [&] {
+            if (!steps::Asking(run.gfx(), steps::kUnsavedExit)) seen += "not unsaved; ";
+        });
+        steps::Answer(s, steps::kUnsavedExit, 1);
+        s.click(319, 285);
+
+        if (refusal == Refusal::ReadOnlyFile) {
+            // Readable by all, writable by none, in a folder the child's
+            // user owns.
+            namespace fs = std::filesystem;
+            fs::permissions(run.dir / "WORK.ICN",
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            test::GiveToUnprivileged(run.dir.path());
+        }
+        const test::ChildReport report = test::RunInChild(
+            [&] {
+                if (refusal == Refusal::FileSizeLimit) {
+                    const rlimit limit{icons.size() + 100, icons.size() + 100};
+                    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                        throw test::ChildSetUpFailed("cannot set a file-size limit");
+                    }
+                }
+                const int code = run.run();
+                return seen + (code == 0 ? "" : "exit code " + std::to_string(code));
+            },
+            refusal == Refusal::ReadOnlyFile ? test::ChildUser::Unprivileged
+                                             : test::ChildUser::Same);
+        if (!report.skipped.empty()) GTEST_SKIP() << report.skipped;
+        EXPECT_FALSE(report.killed) << "signal " << report.signal;
+        EXPECT_EQ(report.text, "");
+        EXPECT_EQ(ReadFile(run.dir / "WORK.ICN"), icons);
+    }
 }
 
 TEST(SaveAndLoad, WhileMagnifyIsDownAreRefused) {
