@@ -47,7 +47,7 @@ bool PutIcon(IconEditor& editor, const Document& document) {
     if (entry.image.empty()) return false;  // not an icon-file type: nothing to read
     if (entry.width > kLargestIcon || entry.height > kLargestIcon) {
         AskUser(ctx,
-                ErrorMessage("icon is " + std::to_string(entry.width) + " x " +
+                ErrorMessage("The icon is " + std::to_string(entry.width) + " x " +
                              std::to_string(entry.height) + "; at most 64 x 64 can be edited."),
                 "", "Continue", "");
         return false;

@@ -230,6 +230,23 @@ TEST(Load, ALargerIconResizesTheGridToItsSizeWithoutAsking) {
     }
 }
 
+TEST(Load, AnIconLargerThanTheEditorCanShowIsRefused) {
+    test::ProgramRun run;
+    WriteFile(run.dir / "HUGE.ICN", test::Picture(test::Pattern(65, 10)));
+    Script& s = run.script();
+    std::vector<std::uint8_t> before;
+    steps::UseFile(s, "HUGE.ICN");
+    Look(s, [&] { before = test::FrameCopy(run.gfx()); });
+    steps::Load(s);
+    const steps::Question refused{"//C4Error: The icon is 65 x 10; at most 64 x 64 can be edited.",
+                                  "", "Continue", ""};
+    steps::ExpectAsking(s, run, refused);
+    steps::Answer(s, refused, 1);
+    Look(s, [&] { EXPECT_TRUE(before == test::FrameCopy(run.gfx())); });
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
 TEST_F(LoadInto32x20, ASmallerIconAsksAndYesResizes) {
     UseIcon(3);
     test::Click(s, test::kLoad);
