@@ -18,6 +18,7 @@
 #include "platform/platform.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/shared_objects.hpp"
+#include "ui/file_list.hpp"
 
 namespace {
 
@@ -197,6 +198,26 @@ void BM_ScaleFrameTwice640x480(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScaleFrameTwice640x480)->Unit(benchmark::kMicrosecond);
+
+// Ordering a file list of n entries (the file selector's three exchange
+// passes, quadratic in n): a tenth directories, the rest files of three
+// extensions.
+void BM_OrderFileList(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    std::vector<FileEntry> unordered;
+    for (int i = 0; i < n; ++i) {
+        const bool directory = i % 10 == 0;
+        const std::string name = "F" + std::to_string((i * 7919) % 100000) +
+                                 (directory ? "" : std::array{".ICN", ".PIC", ".RGB"}[i % 3]);
+        unordered.push_back({name, DisplayForm(name), directory});
+    }
+    for (auto _ : state) {
+        std::vector<FileEntry> entries = unordered;
+        OrderEntries(entries);
+        benchmark::DoNotOptimize(entries.data());
+    }
+}
+BENCHMARK(BM_OrderFileList)->Arg(256)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
