@@ -101,9 +101,10 @@ void MainCommands::Run(Command command) {
     (this->*kTable[static_cast<std::size_t>(command)].run)(command);
 }
 
-bool MainCommands::ContinuesWhileHeld(Command command) {
-    return command == Command::DrawInGrid &&
-           tools_.Find(screen_.drawing().tool).drive() == ToolDrive::EveryPass;
+bool MainCommands::LoopWaitsForRelease(Command command) {
+    if (command == Command::PickColor) return false;
+    return !(command == Command::DrawInGrid &&
+             tools_.Find(screen_.drawing().tool).drive() == ToolDrive::EveryPass);
 }
 
 void MainCommands::DrawInGrid(Command) {
@@ -123,15 +124,39 @@ void MainCommands::DrawInGrid(Command) {
     }
 }
 
+void MainCommands::SetColour(ColourSlot slot, std::uint16_t colour) {
+    screen_.drawing().colour(slot) = colour;
+    Button& b = screen_.button(ButtonOfColour(slot));
+    b.SetFaceColor(static_cast<std::uint8_t>(colour));
+    b.Show();
+}
+
 void MainCommands::PickColor(Command) {
     MouseDevice& mouse = screen_.context().mouse;
     const auto slot = SlotOfButtons(mouse.Buttons());
-    if (!slot) return;
     const std::uint16_t colour = static_cast<std::uint16_t>((mouse.X() - 1) / 40);
-    screen_.drawing().colour(*slot) = colour;
-    Button& b = screen_.button(ButtonOfColour(*slot));
-    b.SetFaceColor(static_cast<std::uint8_t>(colour));
-    b.Show();
+    bool both = slot == ColourSlot::Both;
+    std::uint16_t before = 0;
+    if (slot) {
+        before = screen_.drawing().colour(*slot);
+        SetColour(*slot, colour);
+    }
+    // A poll sees one button change at a time, so left and right pressed
+    // together arrive as one of them first. While it is held the buttons are
+    // read as they are; the other one joining makes it the LR colour, and
+    // the first button's change is taken back.
+    do {
+        mouse.Poll(0);
+        if (slot && !both && (mouse.Buttons() & 5) == 5) {
+            both = true;
+            SetColour(*slot, before);
+            SetColour(ColourSlot::Both, colour);
+        }
+    } while (mouse.Buttons() != 0);
+    // Every button is up, so the presses and releases of this click are
+    // spent: the next click counts as a click of its own.
+    mouse.DiscardPresses();
+    mouse.DiscardReleases();
 }
 
 void MainCommands::ToggleGridLock(Command) {

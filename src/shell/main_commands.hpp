@@ -16,10 +16,11 @@ public:
 
     // Runs the command to completion (modal screens poll for themselves).
     void Run(Command command);
-    // The command keeps working on later passes of the main loop while the
-    // button is held (a press in the grid with the pixel tool), so the loop
-    // must not wait for the release.
-    bool ContinuesWhileHeld(Command command);
+    // The main loop waits for the release after the command, unless the
+    // command keeps working on later passes while the button is held (a
+    // press in the grid with the pixel tool) or has waited for every button
+    // itself (the colour bar, which reads the buttons until all are up).
+    bool LoopWaitsForRelease(Command command);
     // The Exit command was confirmed.
     bool done() const { return done_; }
     // The window's close button: Exit without the confirming click; true
@@ -33,6 +34,8 @@ private:
     void NotBuiltYet(Command) {}  // the command is not built yet: nothing happens
     void DrawInGrid(Command);
     void PickColor(Command);
+    // The colour of a slot, shown as its Button's face.
+    void SetColour(ColourSlot slot, std::uint16_t colour);
     void ToggleGridLock(Command);
     void SelectTool(Command command);
     void ShiftIcon(Command command);

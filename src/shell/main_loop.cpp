@@ -16,7 +16,7 @@ LoopEnd MainLoop::Run() {
         const Command command = CommandOfZone(mouse.ZoneIndex());
         if (mouse.Buttons() == 0) continue;
         commands_.Run(command);
-        if (!commands_.ContinuesWhileHeld(command)) {
+        if (commands_.LoopWaitsForRelease(command)) {
             mouse.AwaitRelease(screen_.zones(), true, true);
         }
         mouse.FlushKeyboard();

@@ -88,6 +88,36 @@ TEST(ColourBar, EachButtonSetsItsOwnColour) {
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
+TEST(ColourBar, LeftAndRightTogetherSetTheLRColourInEitherOrder) {
+    struct Case {
+        MouseButton first, second;
+        int pause;  // idle polls between the two presses
+    };
+    for (const Case c : {Case{MouseButton::Left, MouseButton::Right, 0},
+                         Case{MouseButton::Right, MouseButton::Left, 0},
+                         Case{MouseButton::Left, MouseButton::Right, 3},
+                         Case{MouseButton::Right, MouseButton::Left, 3}}) {
+        SCOPED_TRACE(c.pause);
+        test::ProgramRun run;
+        Script& s = run.script();
+        s.move(40 * 12 + 20, 330).press(c.first).idle(c.pause).press(c.second);
+        s.idle(c.pause).release(c.first).release(c.second).idle(2);
+        // The next click is not swallowed, whether on the colour bar or in
+        // the grid: right on swatch 9, then left in the grid, which paints
+        // in the unchanged left colour.
+        s.click(40 * 9 + 20, 330, MouseButton::Right).idle(2);
+        s.click(CellX(1), CellY(1), MouseButton::Left);
+        s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
+            const Graphics& g = run.gfx();
+            EXPECT_EQ(g.pixel(10, 274), 12);  // LR Color face
+            EXPECT_EQ(g.pixel(10, 257), 7);   // L Color as it was
+            EXPECT_EQ(g.pixel(10, 291), 9);   // R Color from the click after
+            EXPECT_EQ(CellColour(g, 1, 1), 7);
+        });
+        EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
+    }
+}
+
 TEST(MainLoop, MiddleButtonAloneDoesNothingOnAnyZone) {
     test::ProgramRun run;
     Script& s = run.script();
