@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -40,8 +43,11 @@ TEST(DosKeys, TypedTextGivesLatin1Codes) {
     };
     const std::vector<Case> cases{
         {"aZ 9~", {'a', 'Z', ' ', '9', '~'}},
-        {"\xC3\xA9", {233}},               // e acute
-        {"\xC2\xA0\xC3\xBF", {160, 255}},  // no-break space, y diaeresis
+        {"\xC3\xA9", {130}},                                    // e acute, as code page 437 has it
+        {"\xC3\xBC\xC3\x84", {129, 142}},                       // u and A diaeresis
+        {"\xC2\xA0\xC3\xBF", {255, 152}},                       // no-break space, y diaeresis
+        {"\xE2\x95\xAC\xCE\xB1\xE2\x8C\x82", {206, 224, 127}},  // box cross, alpha, house
+        {"\xC3\xB8\xC2\xA9", {}},  // o slash and the copyright sign are not there
         {"\xE2\x82\xAC"
          "a",
          {'a'}},                   // the euro sign has no code
@@ -57,6 +63,28 @@ TEST(DosKeys, TypedTextGivesLatin1Codes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(TypedCodes(c.utf8), c.codes) << c.utf8;
+}
+
+// The font names the character of each glyph: "; 82 é e acute". Typing that
+// character gives that code, for every code from 127 up but the no-break
+// space, which the font names in words.
+TEST(TypedCodes, GiveTheFontsGlyphForEachCharacterItShows) {
+    std::ifstream font(std::string(KELP_SOURCE_DIR) + "/assets/font8x8.txt");
+    ASSERT_TRUE(font) << "the font's text picture";
+    int checked = 0;
+    for (std::string line; std::getline(font, line);) {
+        if (line.size() < 6 || line[0] != ';' || line[1] != ' ' || line[4] != ' ' ||
+            !std::isxdigit(static_cast<unsigned char>(line[2])) ||
+            !std::isxdigit(static_cast<unsigned char>(line[3]))) {
+            continue;
+        }
+        const int code = std::stoi(line.substr(2, 2), nullptr, 16);
+        if (code < 127 || code == 255) continue;
+        const std::string character = line.substr(5, line.find(' ', 5) - 5);
+        EXPECT_EQ(TypedCodes(character), Codes{static_cast<std::uint8_t>(code)}) << line;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 128);
 }
 
 // An input source that delivers one prepared batch of keys per poll.

@@ -161,7 +161,7 @@ TEST(ReadText, TypesAStringFromTheAcceptedCharacters) {
         {"Delete", FileNameChars(), 12, "", Typed("abc", {kDelete, kEnter}), "ab"},
         // The scan codes of F1 (';') and F10 ('D') are consumed, not typed.
         {"Escape and function keys do nothing", ColourNameChars(), 18, "", Typed("a", {kEscape, kF1, kF10, 'b', kEnter}), "ab"},
-        {"colour names take any printable character", ColourNameChars(), 18, "Red", Typed("Sea/green \xE9"), "Sea/green \xE9"},
+        {"colour names take any printable character", ColourNameChars(), 18, "Red", Typed("Sea/green \x82"), "Sea/green \x82"},
         {"directories take ':' and '\\'", DirectoryChars(), 38, "", Typed("c:\\work\\x_1"), "c:\\work\\x_1"},
         {"directories take '/' too", DirectoryChars(), 38, "", Typed("/work/Sub.2/"), "/work/Sub.2/"},
         {"patterns take '*' and '?'", PatternChars(), 38, "", Typed("*.ICN ?a*"), "*.ICN ?a*"},
@@ -187,6 +187,21 @@ TEST(ReadText, TypesAStringFromTheAcceptedCharacters) {
         expected.text(11, 167, c.result, 1);
         EXPECT_TRUE(test::Matches(gfx, expected));
     }
+}
+
+// Text typed in the window arrives as the font's characters: "é" is code
+// 130 of code page 437, drawn and kept as such.
+TEST(ReadText, TypedCharactersAreTheFontsCharacters) {
+    Field field;
+    field.s.backend.script().text("Crème brûlée").key(kEnter);
+    std::string text;
+    ReadText(field.s.ctx, ColourNameChars(), 11, 167, text, 18);
+    EXPECT_EQ(text,
+              "Cr\x8Ame br\x96l\x82"
+              "e");
+    Canvas expected(3, 160, 190, 20, '7');
+    expected.text(11, 167, text, 1);
+    EXPECT_TRUE(test::Matches(field.gfx(), expected));
 }
 
 // The cursor follows the text and is not drawn while the text is full.

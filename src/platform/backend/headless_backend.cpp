@@ -1,5 +1,7 @@
 #include "platform/backend/headless_backend.hpp"
 
+#include "platform/input/key_codes.hpp"
+
 #include <utility>
 
 #include "platform/input/keyboard.hpp"
@@ -64,8 +66,8 @@ Script& Script::extendedKey(std::uint8_t scan) {
 }
 
 Script& Script::text(std::string_view typed) {
-    for (char c : typed)
-        key(static_cast<std::uint8_t>(c));
+    for (const std::uint8_t code : TypedCodes(typed))
+        key(code);
     return *this;
 }
 

@@ -43,7 +43,9 @@ public:
     Script& click(int x, int y, MouseButton button = MouseButton::Left);
     Script& key(std::uint8_t code);
     Script& extendedKey(std::uint8_t scan);  // 0 followed by the scan code
-    Script& text(std::string_view typed);    // one key per character
+    // UTF-8 text, typed as the window's text input types it: one key per
+    // character the keyboard can give (see TypedCodes).
+    Script& text(std::string_view typed);
     Script& checkpoint(std::function<void()> check);
     Script& close();  // the window's close button
     Script& idle(int polls = 1);

@@ -1,5 +1,7 @@
 #include "platform/input/key_codes.hpp"
 
+#include "platform/input/code_page_437.hpp"
+
 #include <array>
 #include <utility>
 
@@ -19,10 +21,6 @@ constexpr std::array<std::pair<NamedKey, DosKey>, 24> kDosKeys{{
     {NamedKey::F8, {0, 66}},       {NamedKey::F9, {0, 67}},     {NamedKey::F10, {0, 68}},
 }};
 
-bool Typeable(char32_t c) {
-    return (c >= 32 && c <= 126) || (c >= 160 && c <= 255);
-}
-
 }  // namespace
 
 DosKey DosKeyFor(NamedKey key) {
@@ -37,12 +35,8 @@ std::vector<std::uint8_t> TypedCodes(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            if (Typeable(lead)) codes.push_back(lead);
-            ++i;
-            continue;
-        }
-        const std::size_t length = lead >= 0xF8   ? 0
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF8 ? 0
                                    : lead >= 0xF0 ? 4
                                    : lead >= 0xE0 ? 3
                                    : lead >= 0xC0 ? 2
@@ -55,11 +49,14 @@ std::vector<std::uint8_t> TypedCodes(std::string_view utf8) {
             ++i;  // skip the bad byte; what follows is read afresh
             continue;
         }
-        // Only two-byte sequences can hold Latin-1 characters; a code below
-        // 0x80 there is an over-long form, not a character.
-        if (length == 2) {
-            const char32_t c = ((lead & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
-            if (c >= 0x80 && Typeable(c)) codes.push_back(static_cast<std::uint8_t>(c));
+        constexpr std::array<unsigned char, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
+        char32_t c = lead & kLeadBits[length];
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        // The shortest form only: a longer one is not a character.
+        constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+        if (c >= kSmallest[length]) {
+            if (const auto code = CodePage437(c)) codes.push_back(*code);
         }
         i += length;
     }

@@ -44,9 +44,10 @@ struct DosKey {
 
 DosKey DosKeyFor(NamedKey key);
 
-// The character codes of typed UTF-8 text that a DOS keyboard can type:
-// printable Latin-1 characters (32-126 and 160-255) as their code; control
-// characters, other characters and malformed bytes are skipped.
+// The character codes of typed UTF-8 text as the 8x8 font lays them out
+// (code page 437): printable ASCII as itself, other characters of the code
+// page as their code there ("é" is 130); control characters, characters the
+// code page lacks and malformed bytes are skipped.
 std::vector<std::uint8_t> TypedCodes(std::string_view utf8);
 
 }  // namespace kelp
