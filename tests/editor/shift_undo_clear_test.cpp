@@ -114,7 +114,7 @@ TEST_F(ShiftUndoClearTest, AShiftWithoutMemoryForItsImageIsFatal) {
         FAIL() << "the shift went on without memory";
     } catch (const ProgramExit& e) {
         EXPECT_EQ(e.message(), "ERROR: insufficient memory to continue (Undo Pixs)");
-        EXPECT_EQ(e.exitCode(), 0);
+        EXPECT_EQ(e.exitCode(), kFailureExitCode);
     }
 }
 

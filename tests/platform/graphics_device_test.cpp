@@ -79,10 +79,10 @@ TEST(GraphicsDevice, SetUpFailuresEndTheProgramWithTheirOwnMessages) {
     const Case cases[] = {
         {"CGA 1", true, 1, "CGA: " + Graphics::grapherrormsg(grInvalidDriver)},
         {"VGA256 1", true, 1, "VGA-256: " + Graphics::grapherrormsg(grFileNotFound)},
-        {"VGA", true, 0, initFailed + Graphics::grapherrormsg(grInvalidMode)},
-        {"EGA 2", true, 0, initFailed + Graphics::grapherrormsg(grInvalidMode)},
-        {"MCGA 1", true, 0, initFailed + Graphics::grapherrormsg(grFileNotFound)},
-        {"VGA 1", false, 0, initFailed + Graphics::grapherrormsg(grNotDetected)},
+        {"VGA", true, 1, initFailed + Graphics::grapherrormsg(grInvalidMode)},
+        {"EGA 2", true, 1, initFailed + Graphics::grapherrormsg(grInvalidMode)},
+        {"MCGA 1", true, 1, initFailed + Graphics::grapherrormsg(grFileNotFound)},
+        {"VGA 1", false, 1, initFailed + Graphics::grapherrormsg(grNotDetected)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);

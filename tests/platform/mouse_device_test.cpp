@@ -474,7 +474,7 @@ TEST(MouseMemory, ShortHeapEndsTheProgramNamingThePointerOrTheSnapTable) {
             EXPECT_EQ(c.label, nullptr);
         } catch (const ProgramExit& e) {
             ASSERT_NE(c.label, nullptr) << e.message();
-            EXPECT_EQ(e.exitCode(), 0);
+            EXPECT_EQ(e.exitCode(), kFailureExitCode);
             EXPECT_EQ(e.message(),
                       std::string("ERROR: insufficient memory to continue (") + c.label + ")");
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/graphics/graphics.hpp"
@@ -151,23 +152,32 @@ TEST(CloseButton, DuringTheLastInfoBoxEndsAtOnce) {
     EXPECT_EQ(run.run(), 0);
 }
 
-TEST(StartUp, FailuresEndWithTheirMessages) {
-    {
-        test::ProgramRun run(HeadlessBackend::Options{.display = true, .mouse = false});
-        EXPECT_EQ(run.run(), 0);
-        EXPECT_EQ(run.text.str(), "ERROR: Mouse required\n");
-    }
-    {
-        test::ProgramRun run(HeadlessBackend::Options{.display = false, .mouse = true});
-        EXPECT_EQ(run.run(), 0);
-        EXPECT_EQ(run.text.str(),
-                  "Graphics error:" + Graphics::grapherrormsg(grNotDetected) + "\n");
-    }
-    {
-        test::ProgramRun run;
-        std::filesystem::remove(run.dir / "Kelp.ICN");
-        EXPECT_EQ(run.run(), 0);
-        EXPECT_EQ(run.text.str(), "ERROR: Kelp.ICN required; not found.\n");
+TEST(StartUp, FailuresEndWithTheirMessagesAndExitCodeOne) {
+    enum class Fault { NoMouse, NoDisplay, NoIconFile, BrokenIconFile, NoMemory };
+    struct Case {
+        Fault fault;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Fault::NoMouse, "ERROR: Mouse required"},
+        {Fault::NoDisplay, "Graphics error:" + Graphics::grapherrormsg(grNotDetected)},
+        {Fault::NoIconFile, "ERROR: Kelp.ICN required; not found."},
+        {Fault::BrokenIconFile,
+         "ERROR: Read of icon 1 in Kelp.ICN failed: icon 1 has no valid header"},
+        {Fault::NoMemory, "ERROR: insufficient memory to continue (Icon TPLoad)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        test::ProgramRun run(HeadlessBackend::Options{.display = c.fault != Fault::NoDisplay,
+                                                      .mouse = c.fault != Fault::NoMouse});
+        if (c.fault == Fault::NoIconFile) std::filesystem::remove(run.dir / "Kelp.ICN");
+        if (c.fault == Fault::BrokenIconFile) {
+            std::ofstream(run.dir / "Kelp.ICN", std::ios::binary | std::ios::trunc)
+                << "\xFF\xFF\xFF\xFF";
+        }
+        if (c.fault == Fault::NoMemory) run.platform.memory.setLimits(4096, 100);
+        EXPECT_EQ(run.run(), 1);
+        EXPECT_EQ(run.text.str(), c.message + "\n");
         EXPECT_FALSE(run.backend.displayOpen());
     }
 }

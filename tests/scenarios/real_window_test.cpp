@@ -207,22 +207,51 @@ TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {
 }
 
 // Without any display server the program says so and ends with exit code 0.
-TEST(NoDisplay, PrintsTheGraphicsErrorAndExitsZero) {
-    test::TempDir dir;
-    std::filesystem::copy_file(KELP_ICN_PATH, dir / "Kelp.ICN");
-    const std::string command = "cd \"" + dir.path().string() +
-                                "\" && env -u DISPLAY -u WAYLAND_DISPLAY \"" KELP_BINARY_PATH
-                                "\" 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buf[256];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-        out.append(buf, n);
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(out, "Graphics error:Graphics hardware not detected\n");
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+// The program's failures as a launcher sees them: the message on standard
+// error (nothing on standard output) and exit code 1.
+TEST(RealWindowFailure, TellsOnStandardErrorAndExitsWithOne) {
+    struct Case {
+        const char* what;
+        bool display;
+        bool iconFile;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no display", false, true, "Graphics error:Graphics hardware not detected\n"},
+        {"no Kelp.ICN", true, false, "ERROR: Kelp.ICN required; not found.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<test::XDisplay> x;
+        if (c.display) {
+            x.emplace();
+            if (!x->available()) GTEST_SKIP() << "no X server can start here: " << x->whyNot();
+        }
+        test::TempDir dir;
+        if (c.iconFile) std::filesystem::copy_file(KELP_ICN_PATH, dir / "Kelp.ICN");
+        const std::string display =
+            c.display ? "DISPLAY=" + x->name() : std::string("-u DISPLAY -u WAYLAND_DISPLAY");
+        const std::string command = "cd \"" + dir.path().string() + "\" && env " + display +
+                                    " KELP_NO_DIALOG=1 \"" KELP_BINARY_PATH "\" 2>\"" +
+                                    (dir / "stderr.txt").string() + "\"";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buf[256];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+            out.append(buf, n);
+        const int status = ::pclose(pipe);
+        std::ifstream errors(dir / "stderr.txt");
+        std::string said((std::istreambuf_iterator<char>(errors)), {});
+        EXPECT_EQ(out, "");
+        // The message ends what the program says; lines of the window
+        // system's libraries, and the SDL backend's own line on why no window
+        // opened, may come before it.
+        ASSERT_GE(said.size(), c.message.size()) << said;
+        EXPECT_EQ(said.substr(said.size() - c.message.size()), c.message) << said;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(MainScreenBuild, WithoutAMouseTheProgramEnds) {
         FAIL() << "no fatal error";
     } catch (const ProgramExit& e) {
         EXPECT_EQ(e.message(), "ERROR: Mouse required");
-        EXPECT_EQ(e.exitCode(), 0);
+        EXPECT_EQ(e.exitCode(), kFailureExitCode);
     }
 }
 

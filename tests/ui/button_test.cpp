@@ -322,7 +322,7 @@ TEST(Button, ShowWithoutASingleBlockLargeEnoughIsFatal) {
     } catch (const ProgramExit& e) {
         EXPECT_EQ(e.message(),
                   "ERROR: insufficient memory to continue (Button show with save image)");
-        EXPECT_EQ(e.exitCode(), 0);
+        EXPECT_EQ(e.exitCode(), kFailureExitCode);
     }
 }
 

@@ -7,7 +7,8 @@
 namespace kelp {
 
 void GraphError(Graphics& gfx, std::string_view text) {
-    throw ProgramExit(1, std::string(text) + ": " + Graphics::grapherrormsg(gfx.graphresult()));
+    throw ProgramExit(kFailureExitCode,
+                      std::string(text) + ": " + Graphics::grapherrormsg(gfx.graphresult()));
 }
 
 DriverChoice ParseRequest(Graphics& gfx, std::string& request) {
@@ -52,7 +53,7 @@ void GraphicsDevice::Init(std::string_view request) {
     const int code = gfx_.graphresult();
     if (code != grOk) {
         Done();
-        throw ProgramExit(0, "Graphics error:" + Graphics::grapherrormsg(code));
+        throw ProgramExit(kFailureExitCode, "Graphics error:" + Graphics::grapherrormsg(code));
     }
     driver = static_cast<std::int16_t>(openDriver);
     ReadMode();

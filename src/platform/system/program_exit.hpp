@@ -21,10 +21,14 @@ private:
     std::string message_;
 };
 
+// The exit code of every failure: a script or a launcher must never take a
+// failed start for a normal end.
+inline constexpr int kFailureExitCode = 1;
+
 // The program's fatal error: "ERROR: " + text on the text screen after the
-// display is closed, exit code 0.
+// display is closed, and the failure exit code.
 [[noreturn]] inline void FatalError(std::string_view text) {
-    throw ProgramExit(0, "ERROR: " + std::string(text));
+    throw ProgramExit(kFailureExitCode, "ERROR: " + std::string(text));
 }
 
 }  // namespace kelp
