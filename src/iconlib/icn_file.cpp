@@ -79,6 +79,11 @@ std::uint16_t IconByteOffset(std::string_view name, std::uint8_t type, std::int1
     return static_cast<std::uint16_t>(std::min<std::uint64_t>(offset, 65'535));
 }
 
+bool IconWithinReach(std::string_view name, std::uint8_t type, std::int16_t n) {
+    if (type != kTPImage) return false;
+    return icn::Offset(OpenForWalk(name), n) <= icn::kLastIconStart;
+}
+
 std::int16_t NextIconNumber(std::string_view name, std::uint8_t type) {
     if (type != kTPImage) return 0;
     return static_cast<std::int16_t>(icn::NextNumber(OpenForWalk(name)));

@@ -45,6 +45,10 @@ void MaxIconDimensions(std::string_view name, std::uint8_t type, std::uint16_t& 
 // file ends first; 65,535 when that lies further.
 std::uint16_t IconByteOffset(std::string_view name, std::uint8_t type, std::int16_t n);
 
+// Icon n starts within the positions that reading and writing an icon hold
+// (at or below byte 65,535); the walks count icons further in as well.
+bool IconWithinReach(std::string_view name, std::uint8_t type, std::int16_t n);
+
 // count + 1 for a valid icon file, 0 for a file that is not one.
 std::int16_t NextIconNumber(std::string_view name, std::uint8_t type);
 bool IsIconFile(std::string_view name, std::uint8_t type);

@@ -18,13 +18,16 @@ struct HeaderWords {
     std::uint16_t h1 = 0;  // height - 1
 };
 
-// Icons must start at or below this byte offset: positions inside an icon
-// file are 16-bit quantities, so an icon further in can be neither read nor
-// replaced. The walks stop there.
+// Positions inside an icon file are 16-bit quantities. The walks that count
+// icons hold them in units of 2 bytes (image sizes are even), so they reach
+// icons that start up to this byte offset, and stop beyond it.
+inline constexpr std::uint64_t kLastCountedStart = 131'070;
+// Reading and writing an icon hold its position in bytes: an icon that
+// starts beyond this offset can be counted but neither read nor replaced.
 inline constexpr std::uint64_t kLastIconStart = 65'535;
-// The longest icon file: an icon starting at the last position above with
-// the largest image.
-inline constexpr std::uint64_t kMaxFileBytes = 131'070;
+// The longest icon file the walks can count: an icon starting at the last
+// counted position, with the largest image.
+inline constexpr std::uint64_t kMaxFileBytes = kLastCountedStart + 65'535;
 // The walks stop counting at this many steps.
 inline constexpr int kMaxSteps = 65'535;
 
@@ -60,7 +63,7 @@ private:
 
 // The dimensions of icon n as "WxH", "EOF" when the file has fewer than n
 // icons, "OutOfRange" when the walk cannot finish (n below 1, a header cut by
-// the end of the file, an icon beyond the 16-bit positions, 65,535 steps).
+// the end of the file, an icon beyond the counted positions, 65,535 steps).
 template <class Source>
 std::string Dimensions(const Source& src, int n) {
     if (n < 1) return "OutOfRange";
@@ -68,7 +71,7 @@ std::string Dimensions(const Source& src, int n) {
     int steps = 0;
     HeaderWords last;
     while (pos < src.size() && steps < n && steps < kMaxSteps) {
-        if (pos > kLastIconStart) return "OutOfRange";
+        if (pos > kLastCountedStart) return "OutOfRange";
         const std::optional<HeaderWords> h = src.HeaderAt(pos);
         if (!h) return "OutOfRange";
         last = *h;
@@ -92,7 +95,7 @@ template <class Source>
 std::uint64_t Offset(const Source& src, int n) {
     std::uint64_t pos = 0;
     for (int steps = 1; steps < n && pos < src.size(); ++steps) {
-        if (pos > kLastIconStart) break;
+        if (pos > kLastCountedStart) break;
         const std::optional<HeaderWords> h = src.HeaderAt(pos);
         if (!h) break;
         const std::uint32_t size = ImageBytes(h->w1, h->h1);
@@ -107,7 +110,7 @@ template <class Source>
 HeaderWords MaxDimensions(const Source& src) {
     HeaderWords max;
     std::uint64_t pos = 0;
-    while (pos < src.size() && pos <= kLastIconStart) {
+    while (pos < src.size() && pos <= kLastCountedStart) {
         const std::optional<HeaderWords> h = src.HeaderAt(pos);
         if (!h || !UsableHeader(*h)) break;
         max.w1 = std::max(max.w1, h->w1);
@@ -119,13 +122,13 @@ HeaderWords MaxDimensions(const Source& src) {
 
 // count + 1 for a valid icon file, 0 for a file that is not one: the walk
 // must reach the end of the file over usable headers, each starting within
-// the 16-bit positions; a last icon cut short by the end still counts.
+// the counted positions; a last icon cut short by the end still counts.
 template <class Source>
 int NextNumber(const Source& src) {
     std::uint64_t pos = 0;
     int steps = 0;
     while (pos < src.size()) {
-        if (pos > kLastIconStart) return 0;
+        if (pos > kLastCountedStart) return 0;
         const std::optional<HeaderWords> h = src.HeaderAt(pos);
         if (!h || !UsableHeader(*h)) return 0;
         pos += ImageBytes(h->w1, h->h1);

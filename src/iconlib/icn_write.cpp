@@ -81,6 +81,11 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
         bytes.insert(bytes.end(), icon.begin(), icon.end());
     } else if (answer == wanted) {
         const std::uint64_t at = icn::Offset(src, n);
+        if (at > icn::kLastIconStart) {
+            return Result(
+                WriteOutcome::Refused,
+                number + " of " + file + " starts beyond byte 65,535: it cannot be written");
+        }
         if (at + size > bytes.size()) {
             return Result(WriteOutcome::Refused, number + " of " + file + " is cut short");
         }

@@ -28,11 +28,15 @@ bool IconReadable(Context& ctx, const Document& document) {
         AskUser(ctx, ErrorMessage(document.iconFileName + " cannot be read."), "", "Continue", "");
         return false;
     }
+    const std::string icon = "icon " + std::to_string(document.iconNumber);
     if (NextIconNumber(document.iconFileName, document.fileType) <= document.iconNumber) {
-        AskUser(ctx,
-                ErrorMessage(document.iconFileName + " holds no icon " +
-                             std::to_string(document.iconNumber) + " now."),
-                "", "Continue", "");
+        AskUser(ctx, ErrorMessage(document.iconFileName + " holds no " + icon + " now."), "",
+                "Continue", "");
+        return false;
+    }
+    if (!IconWithinReach(document.iconFileName, document.fileType, document.iconNumber)) {
+        AskUser(ctx, ErrorMessage(icon + " starts beyond byte 65,535 and cannot be read."), "",
+                "Continue", "");
         return false;
     }
     return true;

@@ -64,10 +64,20 @@ std::vector<FileCase> FileCases() {
          0,
          0,
          {0, 0, 0, 0}},
+        // Counted in 2-byte units, positions reach byte 131,070: the fourth
+        // icon, at 97,938, counts (its offset shows as 65,535, the largest
+        // 16-bit value); a sixth, at 163,230, lies beyond.
         {"fourth icon beyond byte 65,535",
          Concat({BigIcon(0), BigIcon(1), BigIcon(2), BigIcon(3)}),
+         5,
+         {"256x255", "256x255", "256x255", "256x255"},
+         255,
+         254,
+         {0, 32646, 65292, 65535}},
+        {"sixth icon beyond byte 131,070",
+         Concat({BigIcon(0), BigIcon(1), BigIcon(2), BigIcon(3), BigIcon(4), BigIcon(5)}),
          0,
-         {"256x255", "256x255", "256x255", "OutOfRange"},
+         {"256x255", "256x255", "256x255", "256x255"},
          255,
          254,
          {0, 32646, 65292, 65535}},

@@ -104,7 +104,8 @@ TEST(WriteIcon, FilesItCannotWriteSoundlyStayUntouched) {
         {"ends inside a header", Concat({a, {0x02, 0x00}}), 2, a2, WriteOutcome::Refused, Concat({a, {0x02, 0x00}})},
         {"one byte", {0x07}, 1, a2, WriteOutcome::Refused, {0x07}},
         {"next icon would start beyond byte 65,535", full, 4, a2, WriteOutcome::Refused, full},
-        {"longer than an icon file can be", Concat({full, big, big}), 1, a2, WriteOutcome::Refused, Concat({full, big, big})},
+        {"replace an icon beyond byte 65,535", Concat({full, big}), 4, big, WriteOutcome::Refused, Concat({full, big})},
+        {"longer than an icon file can be", Concat({full, full, big}), 1, a2, WriteOutcome::Refused, Concat({full, full, big})},
     };
     // clang-format on
     WorkDir dir;

@@ -247,6 +247,27 @@ TEST(Load, AnIconLargerThanTheEditorCanShowIsRefused) {
     EXPECT_EQ(run.run(), 0);
 }
 
+TEST(Load, AnIconBeyondByte65535IsCountedButRefusedWithItsReason) {
+    test::ProgramRun run;
+    Bytes icons;  // 33 icons of 2,054 bytes: the last starts at byte 65,728
+    for (int i = 0; i < 33; ++i)
+        icons = test::Concat({icons, test::Picture(test::Pattern(64, 64, i))});
+    WriteFile(run.dir / "MANY.ICN", icons);
+    Script& s = run.script();
+    steps::UseFile(s, "MANY.ICN");  // icon 15 of 33
+    steps::ChooseIcon(s, 33);
+    steps::Load(s);
+    const steps::Question refused{
+        "//C4Error: icon 33 starts beyond byte 65,535 and cannot be read.", "", "Continue", ""};
+    steps::ExpectAsking(s, run, refused);
+    steps::Answer(s, refused, 1);
+    steps::ChooseIcon(s, 32);
+    steps::Load(s);
+    Look(s, [&] { EXPECT_EQ(IconArea(run.gfx(), 64, 64), test::Pattern(64, 64, 31)); });
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
 TEST_F(LoadInto32x20, ASmallerIconAsksAndYesResizes) {
     UseIcon(3);
     test::Click(s, test::kLoad);
