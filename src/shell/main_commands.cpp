@@ -12,6 +12,7 @@
 #include "icons/load_command.hpp"
 #include "icons/save_command.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "shell/help_pages.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"
 #include "ui/message_box.hpp"
@@ -84,7 +85,7 @@ void MainCommands::Run(Command command) {
         {Command::Clear,               &MainCommands::Clear},
         {Command::Exit,                &MainCommands::Exit},
         {Command::Info,                &MainCommands::Info},
-        {Command::Help,                &MainCommands::NotBuiltYet},
+        {Command::Help,                &MainCommands::Help},
         {Command::VideoMode,           &MainCommands::NotBuiltYet},
         {Command::Palette,             &MainCommands::NotBuiltYet},
     }};
@@ -272,6 +273,10 @@ bool MainCommands::LeaveOnCloseRequest() {
 
 void MainCommands::Info(Command) {
     ShowInfo(screen_.context(), screen_.infoBox());
+}
+
+void MainCommands::Help(Command) {
+    ShowHelp(screen_);
 }
 
 }  // namespace kelp
