@@ -15,6 +15,7 @@
 #include "shell/help_pages.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/video_mode_command.hpp"
 #include "ui/message_box.hpp"
 
 namespace kelp {
@@ -86,7 +87,7 @@ void MainCommands::Run(Command command) {
         {Command::Exit,                &MainCommands::Exit},
         {Command::Info,                &MainCommands::Info},
         {Command::Help,                &MainCommands::Help},
-        {Command::VideoMode,           &MainCommands::NotBuiltYet},
+        {Command::VideoMode,           &MainCommands::VideoMode},
         {Command::Palette,             &MainCommands::NotBuiltYet},
     }};
     // clang-format on
@@ -277,6 +278,10 @@ void MainCommands::Info(Command) {
 
 void MainCommands::Help(Command) {
     ShowHelp(screen_);
+}
+
+void MainCommands::VideoMode(Command) {
+    VideoModeCommand(screen_);
 }
 
 }  // namespace kelp

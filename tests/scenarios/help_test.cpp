@@ -35,6 +35,7 @@ struct Looks {
 };
 
 constexpr Point kHelpMenu{108, 8};
+constexpr Point kVideoModeMenu{221, 8};
 constexpr Point kGridLock{593, 42};
 constexpr Point kGridButton{43, 110};
 constexpr Point kDialogExit{137, 163};
@@ -252,6 +253,13 @@ TEST(Help, AfterQuitTheScreenIsAsBefore) {
              drawing(s);
              Click(s, test::kMagnifyTool);
              DragCells(s, 1, 1, 6, 4);
+         }},
+        {"640 x 480", 479,
+         [](Script& s) {
+             Click(s, kVideoModeMenu);
+             s.click(254, 72).idle(4);  // VGAHi
+             // Cells of 13 from (108, 99) on this screen.
+             s.click(114, 105).click(114 + 13 * 31, 105 + 13 * 19);
          }},
     };
     for (const Case& c : cases) {
