@@ -12,8 +12,10 @@
 #include "icons/load_command.hpp"
 #include "icons/save_command.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "shell/help_pages.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/video_mode_command.hpp"
 #include "ui/message_box.hpp"
 
 namespace kelp {
@@ -84,8 +86,8 @@ void MainCommands::Run(Command command) {
         {Command::Clear,               &MainCommands::Clear},
         {Command::Exit,                &MainCommands::Exit},
         {Command::Info,                &MainCommands::Info},
-        {Command::Help,                &MainCommands::NotBuiltYet},
-        {Command::VideoMode,           &MainCommands::NotBuiltYet},
+        {Command::Help,                &MainCommands::Help},
+        {Command::VideoMode,           &MainCommands::VideoMode},
         {Command::Palette,             &MainCommands::NotBuiltYet},
     }};
     // clang-format on
@@ -297,6 +299,14 @@ bool MainCommands::LeaveOnCloseRequest() {
 
 void MainCommands::Info(Command) {
     ShowInfo(screen_.context(), screen_.infoBox());
+}
+
+void MainCommands::Help(Command) {
+    ShowHelp(screen_);
+}
+
+void MainCommands::VideoMode(Command) {
+    VideoModeCommand(screen_);
 }
 
 }  // namespace kelp

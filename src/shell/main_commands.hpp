@@ -49,6 +49,8 @@ private:
     void Clear(Command);
     void Exit(Command);
     void Info(Command);
+    void Help(Command);
+    void VideoMode(Command);
     // Save and Load refuse to work while the magnify button is down; true
     // when it is up, else the user is told.
     bool MagnifyIsOff();

@@ -56,6 +56,7 @@ void MainScreen::BuildMainScreen(const std::string& request) {
             infoBox.Done();
             leftPanel.Done();
             rightPanel.Done();
+            EndMagnifiedView();
         }
         std::array<HotZone, kMainZones.size()> zoneTable = kMainZones;
         zoneTable[0] = {92, 26, 538, static_cast<std::int16_t>(maxY - 43), 2, 0, 5};
@@ -88,6 +89,14 @@ void MainScreen::BuildMainScreen(const std::string& request) {
         screenName_ = name;
     }
     mouse.ShowPointer();
+}
+
+// The new screen shows the whole of a new icon, so a magnified view ends
+// with it: the magnify button, down while the view is magnified, goes up.
+// (Down with the magnify tool selected, it only shows the tool and stays.)
+void MainScreen::EndMagnifiedView() {
+    Button& magnify = button(MainButton::ToolMagnify);
+    if (magnify.IsDown() && drawing_.tool != ToolKind::Magnify) magnify.ToggleDown();
 }
 
 void MainScreen::ReleaseButtonsButInfoBox() {

@@ -31,7 +31,9 @@ public:
 
     // Sets the display mode for the request and draws the screen: the first
     // call makes everything; a call for another screen height rebuilds what
-    // follows the height; a call for the same mode only restarts the mouse.
+    // follows the height, with an empty 32 x 20 icon (a magnified view ends
+    // with the icon it showed); a call for the same mode only restarts the
+    // mouse.
     void BuildMainScreen(const std::string& request);
     // Releases Buttons 1 to 34 but the information box, before the program
     // shows it a last time.
@@ -51,6 +53,7 @@ public:
 
 private:
     void InitFirstButtons();
+    void EndMagnifiedView();
     void DrawColourBar();
 
     Context& ctx_;

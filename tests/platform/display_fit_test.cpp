@@ -75,6 +75,30 @@ TEST(DisplayFit, WindowSizeIsTheLargestIntegerScaleThatFits) {
     EXPECT_EQ(WindowSizeFor(kEga, {1904, 1032}), (Size{1280, 700}));
 }
 
+// A mode change keeps the scale the window shows its frame at, while the
+// new frame fits the display at that scale.
+TEST(DisplayFit, ANewFrameKeepsTheWindowsScaleWhereItFits) {
+    struct Case {
+        const char* what;
+        Size oldFrame, window, newFrame, area;
+        Size size;
+    };
+    const std::vector<Case> cases{
+        {"scale 2 to 480 rows", kEga, {1280, 700}, kVga, {1904, 1032}, {1280, 960}},
+        {"scale 2 back to 350 rows", kVga, {1280, 960}, kEga, {1904, 1032}, {1280, 700}},
+        {"scale 1 stays 1 with room for more", kEga, {640, 350}, kVga, {2544, 1392}, {640, 480}},
+        {"scale 3 does not fit 480 rows", kEga, {1920, 1050}, kVga, {2544, 1392}, {1280, 960}},
+        {"a window enlarged by hand", kEga, {1500, 800}, kVga, {1904, 1032}, {1280, 960}},
+        {"a window below scale 1", kEga, {548, 300}, kVga, {1904, 1032}, {640, 480}},
+        {"a display too low for 480 rows", kEga, {640, 350}, kVga, {1264, 400}, {533, 400}},
+        {"no usable area reported", kEga, {640, 350}, kVga, {0, 0}, {640, 480}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowSizeForNewFrame(c.oldFrame, c.window, c.newFrame, c.area), c.size)
+            << c.what;
+    }
+}
+
 TEST(DisplayFit, SurfacePointsOutsideTheFrameClampToItsEdge) {
     const FrameRect shown = FitFrame(kEga, {1300, 720});  // scale 2 at (10, 10)
     struct Case {

@@ -60,6 +60,13 @@ protected:
                    << (ended ? "ended with status " + std::to_string(status) : "is still running")
                    << " and wrote: " << said;
         }
+        ReadGeometry();
+        std::this_thread::sleep_for(300ms);
+    }
+
+    // The window's place and size, and how it shows a frame of `rows` rows:
+    // the scale and the frame's offset in the window.
+    void ReadGeometry() {
         auto shell = x.run("xdotool getwindowgeometry --shell " + window);
         ASSERT_TRUE(shell.has_value());
         std::istringstream lines(*shell);
@@ -75,9 +82,8 @@ protected:
         }
         scale = geometry.width / 640;
         ASSERT_GE(scale, 1);
-        offsetY = (geometry.height - 350 * scale) / 2;
+        offsetY = (geometry.height - rows * scale) / 2;
         offsetX = (geometry.width - 640 * scale) / 2;
-        std::this_thread::sleep_for(300ms);
     }
 
     void TearDown() override {
@@ -137,6 +143,7 @@ protected:
     pid_t pid = -1;
     std::string window;
     Geometry geometry;
+    int rows = 350;
     int scale = 1;
     int offsetX = 0;
     int offsetY = 0;
@@ -199,6 +206,43 @@ TEST_F(RealWindow, AClickRightAfterAJumpLandsWhereItWasMade) {
     auto shot = ShotShowing(190, 85, 0xFFFFFF);
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(PixelAt(*shot, 190, 85), 0xFFFFFFu) << "the information box is up";
+}
+
+// The window follows the screen mode: 480 rows of the frame in 640 x 480
+// and 350 again after the switch back, at the scale it had.
+TEST_F(RealWindow, TheWindowFollowsTheVideoMode) {
+    constexpr std::uint32_t kYellow = 0xFFFF55;
+    ASSERT_TRUE(ShotShowing(0, 0, 0x0000AA).has_value());
+    const int startScale = scale;
+    EXPECT_EQ(geometry.height, 350 * scale);
+    // Waits up to 5 s for the window to reach the height of `frameRows`.
+    const auto awaitRows = [&](int frameRows) {
+        rows = frameRows;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        do {
+            ReadGeometry();
+            if (geometry.height == frameRows * startScale) break;
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < end);
+        EXPECT_EQ(geometry.height, frameRows * startScale);
+        EXPECT_EQ(geometry.width, 640 * startScale);
+        EXPECT_EQ(scale, startScale);
+    };
+
+    Click(221, 8);   // Video-Mode
+    Click(254, 72);  // VGAHi { 640x480 }
+    awaitRows(480);
+    // The colour bar at its place on the taller screen, yellow swatch 14.
+    auto tall = ShotShowing(40 * 14 + 20, 460, kYellow);
+    ASSERT_TRUE(tall.has_value());
+    EXPECT_EQ(PixelAt(*tall, 40 * 14 + 20, 460), kYellow);
+
+    Click(221, 8);   // Video-Mode
+    Click(254, 52);  // EGAHi { 640x350 }
+    awaitRows(350);
+    auto low = ShotShowing(40 * 14 + 20, 330, kYellow);
+    ASSERT_TRUE(low.has_value());
+    EXPECT_EQ(PixelAt(*low, 40 * 14 + 20, 330), kYellow);
 }
 
 TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {

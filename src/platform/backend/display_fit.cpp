@@ -46,6 +46,11 @@ Size WindowSizeFor(Size frame, Size area) {
     return WindowSizeFor(frame, area, 1 << 20);
 }
 
+Size WindowSizeForNewFrame(Size oldFrame, Size window, Size newFrame, Size area) {
+    const FrameRect shown = FitFrame(oldFrame, window);
+    return WindowSizeFor(newFrame, area, shown.width / oldFrame.width);
+}
+
 Point SurfaceToFrame(const FrameRect& shown, Size frame, Point p) {
     // Outside the shown rectangle (black border) the nearest edge pixel.
     const int dx = std::clamp(p.x - shown.x, 0, shown.width - 1);

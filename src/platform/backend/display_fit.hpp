@@ -36,6 +36,12 @@ Size WindowSizeFor(Size frame, Size area);
 // the user chose while it still fits.
 Size WindowSizeFor(Size frame, Size area, int maxScale);
 
+// A window's new size when its frame changes size (a mode change): the
+// frame at the integer scale the window shows the old frame at (at least 1),
+// as large as still fits the area; scaled down keeping its aspect when
+// scale 1 does not fit.
+Size WindowSizeForNewFrame(Size oldFrame, Size window, Size newFrame, Size area);
+
 // The frame pixel shown at surface pixel p, clamped to the frame. The
 // inverse of the nearest-neighbour mapping FrameColumn / FrameRow.
 Point SurfaceToFrame(const FrameRect& shown, Size frame, Point p);

@@ -185,9 +185,7 @@ void SdlBackend::resizeDisplay(int width, int height) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(s.window, &w, &h);
-    const FrameRect shown = FitFrame(old, {w, h});
-    const int scale = std::max(shown.width / old.width, 1);
-    const Size size = WindowSizeFor(s.frame, UsableArea(s.window, s.frame), scale);
+    const Size size = WindowSizeForNewFrame(old, {w, h}, s.frame, UsableArea(s.window, s.frame));
     SDL_SetWindowSize(s.window, size.width, size.height);
     KeepOnScreen(s.window);
 }
