@@ -11,6 +11,7 @@
 #include "icons/icon_number_command.hpp"
 #include "icons/load_command.hpp"
 #include "icons/save_command.hpp"
+#include "palette/palette_screen.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"
@@ -86,7 +87,7 @@ void MainCommands::Run(Command command) {
         {Command::Info,                &MainCommands::Info},
         {Command::Help,                &MainCommands::NotBuiltYet},
         {Command::VideoMode,           &MainCommands::NotBuiltYet},
-        {Command::Palette,             &MainCommands::NotBuiltYet},
+        {Command::Palette,             &MainCommands::EditPalette},
     }};
     // clang-format on
     static_assert(
@@ -272,6 +273,16 @@ bool MainCommands::LeaveOnCloseRequest() {
 
 void MainCommands::Info(Command) {
     ShowInfo(screen_.context(), screen_.infoBox());
+}
+
+void MainCommands::EditPalette(Command) {
+    // The pointer moves freely over the palette screen; Grid Lock's snapping
+    // comes back once the grid is drawn again over what the screen left.
+    const MouseDevice::SnapSuspension freely = screen_.context().mouse.SuspendSnapping();
+    PaletteScreen(screen_.context(), screen_.palette());
+    IconEditor& editor = screen_.editor();
+    editor.grid.Draw();
+    editor.Refresh(0, 0);
 }
 
 }  // namespace kelp

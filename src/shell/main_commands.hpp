@@ -46,6 +46,7 @@ private:
     void Clear(Command);
     void Exit(Command);
     void Info(Command);
+    void EditPalette(Command);
     // Save and Load refuse to work while the magnify button is down; true
     // when it is up, else the user is told.
     bool MagnifyIsOff();
