@@ -41,11 +41,11 @@ std::int16_t Nearest(double value) {
 // Neither Button is hidden: the caller's redraw paints over them.
 void ShowNotVgaNotice(Context& ctx) {
     Button notice(ctx);
-    Button next(ctx);
+    Button continueButton(ctx);
     InitAt(notice, kNoticeSpec.rect, kNoticeSpec.label);
-    InitAt(next, kContinueSpec.rect, kContinueSpec.label);
+    InitAt(continueButton, kContinueSpec.rect, kContinueSpec.label);
     notice.Show();
-    while (!next.Press()) {
+    while (!continueButton.Press()) {
     }
 }
 

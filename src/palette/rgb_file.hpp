@@ -12,8 +12,8 @@ namespace kelp {
 // name filled with blanks to 18 characters and the red, green and blue
 // intensities right-aligned in 4 characters, ended by CR LF. A longer value
 // widens its field; a green or blue value that fills its field or more gets
-// a blank before it, so that it stays apart from the value before. Names are DOS names (see ResolveFileName) in the
-// current directory.
+// a blank before it, so that it stays apart from the value before. Names are DOS names (see
+// ResolveFileName) in the current directory.
 
 // The file's text for the table.
 std::string PaletteFileText(const PaletteTable& table);

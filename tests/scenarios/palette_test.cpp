@@ -414,6 +414,32 @@ TEST(PaletteFileName, AnEmptyNameOffersThePaletteFilesOfTheSelector) {
     Finish(s, run);
 }
 
+// A name chosen from the list is the real name on disk, kept whole though
+// the box shows only its beginning: Load reads that file, Save writes it.
+TEST(PaletteFileName, ALongNameChosenFromTheListIsKeptWhole) {
+    test::ProgramRun run;
+    test::WriteTextFile(run.dir / "My own colours.rgb", test::MixedPaletteFile());
+    Script& s = run.script();
+    pal::Open(s);
+    pal::Type(s, pal::kFileBox, "");
+    s.click(150, 79 + 2 * 12).idle(2);  // after . and ..
+    Look(s, [&] { EXPECT_TRUE(pal::ShowsFileName(run.gfx(), "My own colours.")); });
+    pal::Confirm(s, pal::kLoadButton);
+    Look(s, [&] { EXPECT_TRUE(Displays(run.gfx(), 7, Levels(7, 56, 28))); });
+    pal::Slide(s, pal::kRed, 523);
+    pal::Confirm(s, pal::kSaveButton);
+    Look(s, [&] {
+        std::string expected = test::MixedPaletteFile();
+        expected.replace(0, 32, test::PaletteLine("Colour 0", 63, 63, 0));
+        EXPECT_EQ(TextOf(run.dir / "My own colours.rgb"), expected);
+        EXPECT_EQ(std::distance(fs::directory_iterator(run.dir.path()), fs::directory_iterator{}),
+                  2)
+            << "Kelp.ICN and the palette file, nothing else";
+    });
+    pal::Leave(s);
+    Finish(s, run);
+}
+
 // Files that hold no whole palette: Load says so, and the table is as it
 // was, so a new file made afterwards receives the default table.
 TEST(PaletteLoad, AFileWithoutAWholePaletteIsReportedAndChangesNoColour) {
