@@ -11,6 +11,7 @@
 #include "icons/icon_number_command.hpp"
 #include "icons/load_command.hpp"
 #include "icons/save_command.hpp"
+#include "palette/palette_screen.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "shell/help_pages.hpp"
 #include "shell/info.hpp"
@@ -88,7 +89,7 @@ void MainCommands::Run(Command command) {
         {Command::Info,                &MainCommands::Info},
         {Command::Help,                &MainCommands::Help},
         {Command::VideoMode,           &MainCommands::VideoMode},
-        {Command::Palette,             &MainCommands::NotBuiltYet},
+        {Command::Palette,             &MainCommands::EditPalette},
     }};
     // clang-format on
     static_assert(
@@ -307,6 +308,16 @@ void MainCommands::Help(Command) {
 
 void MainCommands::VideoMode(Command) {
     VideoModeCommand(screen_);
+}
+
+void MainCommands::EditPalette(Command) {
+    // The pointer moves freely over the palette screen; Grid Lock's snapping
+    // comes back once the grid is drawn again over what the screen left.
+    const MouseDevice::SnapSuspension freely = screen_.context().mouse.SuspendSnapping();
+    PaletteScreen(screen_.context(), screen_.palette());
+    IconEditor& editor = screen_.editor();
+    editor.grid.Draw();
+    editor.Refresh(0, 0);
 }
 
 }  // namespace kelp

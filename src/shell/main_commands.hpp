@@ -51,6 +51,7 @@ private:
     void Info(Command);
     void Help(Command);
     void VideoMode(Command);
+    void EditPalette(Command);
     // Save and Load refuse to work while the magnify button is down; true
     // when it is up, else the user is told.
     bool MagnifyIsOff();

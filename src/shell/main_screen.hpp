@@ -5,6 +5,7 @@
 #include "editor/document.hpp"
 #include "editor/drawing_state.hpp"
 #include "editor/icon_editor.hpp"
+#include "palette/palette_table.hpp"
 #include "platform/input/zones.hpp"
 #include "shell/info.hpp"
 #include "shell/main_buttons.hpp"
@@ -18,8 +19,8 @@ class FileSelector;
 
 // The main screen: menu bar, the two panels of Buttons around the edit grid,
 // the preview box and the colour bar, with the command zones of the main
-// loop. Owns its Buttons, the icon editor, the drawing state and the
-// document for the whole run.
+// loop. Owns its Buttons, the icon editor, the drawing state, the document
+// and the palette for the whole run.
 class MainScreen {
 public:
     static constexpr const char* kStartRequest = "VGA 1 EGA 1";
@@ -47,6 +48,7 @@ public:
     IconEditor& editor() { return editor_; }
     DrawingState& drawing() { return drawing_; }
     Document& document() { return document_; }
+    Palette& palette() { return palette_; }
     FileSelector& selector() { return selector_; }
     // "EGAHI" or "VGAHI" once built, empty before.
     const std::string& screenName() const { return screenName_; }
@@ -66,6 +68,9 @@ private:
     IconEditor editor_;
     DrawingState drawing_;
     Document document_;
+    // The colour table and the current palette file: the default table and
+    // "Standard.RGB" from the start, the display's colours untouched.
+    Palette palette_;
     // The icon choice table's arrow icons, held for the whole run so that
     // the table finds them in the cache whatever directory the file
     // selector has made current since the start.

@@ -1,0 +1,304 @@
+#include "palette/palette_screen.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "iconlib/context.hpp"
+#include "iconlib/icn_file.hpp"
+#include "palette/palette_screen_layout.hpp"
+#include "palette/palette_table.hpp"
+#include "palette/rgb_file.hpp"
+#include "palette/slider.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "platform/input/mouse_device.hpp"
+#include "platform/system/strings.hpp"
+#include "ui/button.hpp"
+#include "ui/file_selector.hpp"
+#include "ui/input_fields.hpp"
+#include "ui/message_box.hpp"
+
+namespace kelp {
+
+namespace {
+
+constexpr std::string_view kNewFileQuestion = "//C1New File?";
+constexpr std::string_view kFilePatterns = "*.RGB";
+// The message box is one character wider than its message, codes included.
+constexpr std::size_t kLongestMessage = 78;
+
+void InitAt(Button& button, PaletteRect r, std::string_view label) {
+    button.Init(r.x1, r.y1, r.x2, r.y2, label);
+}
+
+std::int16_t Nearest(double value) {
+    return static_cast<std::int16_t>(std::round(value));
+}
+
+// The notice of a display that is not VGA, left until Continue is clicked.
+// Neither Button is hidden: the caller's redraw paints over them.
+void ShowNotVgaNotice(Context& ctx) {
+    Button notice(ctx);
+    Button continueButton(ctx);
+    InitAt(notice, kNoticeSpec.rect, kNoticeSpec.label);
+    InitAt(continueButton, kContinueSpec.rect, kContinueSpec.label);
+    notice.Show();
+    while (!continueButton.Press()) {
+    }
+}
+
+// One run of the screen, from its drawing to Exit.
+class PaletteEditor {
+public:
+    PaletteEditor(Context& ctx, Palette& palette)
+        : ctx_(ctx),
+          palette_(palette),
+          map_(ctx.gfx.getpalette()),
+          panel_(ctx),
+          colourBox_(ctx),
+          fileBox_(ctx),
+          load_(ctx),
+          exit_(ctx),
+          save_(ctx),
+          swatch_(ctx),
+          marker_(ctx),
+          sliders_{Slider(ctx), Slider(ctx), Slider(ctx)},
+          selector_(ctx) {}
+
+    void Run() {
+        Draw();
+        const WordList zones = MakeZoneList(kPaletteZones);
+        MouseDevice& mouse = ctx_.mouse;
+        while (!done_) {
+            mouse.PollZones(zones, true, true);
+            switch (static_cast<PaletteZone>(mouse.ZoneIndex())) {
+                case PaletteZone::None:
+                    break;
+                case PaletteZone::Swatches:
+                    Select();
+                    break;
+                case PaletteZone::ColourName:
+                    Rename();
+                    break;
+                case PaletteZone::FileName:
+                    ChooseFile();
+                    break;
+                case PaletteZone::RedSlider:
+                    Mix(0);
+                    break;
+                case PaletteZone::GreenSlider:
+                    Mix(1);
+                    break;
+                case PaletteZone::BlueSlider:
+                    Mix(2);
+                    break;
+                case PaletteZone::Load:
+                    if (load_.Press()) Load();
+                    break;
+                case PaletteZone::Exit:
+                    if (exit_.Press()) done_ = true;
+                    break;
+                case PaletteZone::Save:
+                    if (save_.Press()) Report(WritePaletteFile(palette_.fileName, palette_.table));
+                    break;
+            }
+        }
+        marker_.Hide();
+        panel_.Hide();
+        ctx_.gfx.setlinestyle(LineStyle::Solid, 0, kNormWidth);
+    }
+
+private:
+    PaletteEntry& entry() { return palette_.table[static_cast<std::size_t>(selected_)]; }
+
+    static std::string ColourLabel(std::string_view name) {
+        return std::string(kColourBoxLabel) + std::string(name);
+    }
+    static std::string ShownFileName(std::string_view name) { return CutTo(name, kFileBoxRoom); }
+
+    void Draw() {
+        InitAt(panel_, kPanelSpec.rect, kPanelSpec.label);
+        InitAt(colourBox_, kColourBoxRect, ColourLabel(palette_.table[0].name));
+        InitAt(fileBox_, kFileBoxRect,
+               std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+        InitAt(load_, kLoadSpec.rect, kLoadSpec.label);
+        InitAt(exit_, kExitSpec.rect, kExitSpec.label);
+        InitAt(save_, kSaveSpec.rect, kSaveSpec.label);
+        for (std::size_t k = 0; k < sliders_.size(); ++k) {
+            const PaletteRect& r = kSliderRects[k];
+            sliders_[k].Init(r.x1, r.y1, r.x2, r.y2, kLowestIntensity, kHighestIntensity);
+            sliders_[k].SetWholeNumbers(true);
+        }
+
+        panel_.Show();
+        for (Slider& slider : sliders_)
+            slider.Show();
+        for (Button* button : {&load_, &exit_, &save_, &colourBox_, &fileBox_})
+            button->Show();
+
+        Graphics& gfx = ctx_.gfx;
+        for (int colour = 0; colour < static_cast<int>(kColourCount); ++colour) {
+            InitAt(swatch_, SwatchRect(colour), "");
+            swatch_.SetFaceColor(0);
+            swatch_.ToggleDown();
+            swatch_.Show();
+            const PaletteRect inside = SwatchInside(colour);
+            ctx_.mouse.HidePointer();
+            gfx.setfillstyle(FillStyle::Solid, colour);
+            gfx.bar(inside.x1, inside.y1, inside.x2, inside.y2);
+            ctx_.mouse.ShowPointer();
+        }
+        InitAt(marker_, MarkerRect(0), "");
+        marker_.SetFaceColor(0);
+        marker_.SetSaveBackground(true);
+        marker_.Show();
+
+        selector_.Init();
+        selector_.SetSaveBackground(true);
+        selector_.SetPatterns(std::string(kFilePatterns));
+
+        selected_ = 0;
+        MoveKnobs();
+    }
+
+    // The three knobs to the selected colour's intensities.
+    void MoveKnobs() {
+        const PaletteEntry& e = entry();
+        sliders_[0].MoveKnob(e.red);
+        sliders_[1].MoveKnob(e.green);
+        sliders_[2].MoveKnob(e.blue);
+    }
+
+    // The colour box shows the selected colour's name.
+    void ShowColourName() {
+        InitAt(colourBox_, kColourBoxRect, ColourLabel(entry().name));
+        colourBox_.Show();
+    }
+
+    // A press on the swatches selects the colour of the cell it falls in.
+    void Select() {
+        const MouseDevice& mouse = ctx_.mouse;
+        marker_.Hide();  // the old swatch's sunken frame comes back
+        const int row = (mouse.Y() - kSwatchCellsY) / kSwatchStepY;
+        const int column = (mouse.X() - kSwatchCellsX) / kSwatchStepX;
+        selected_ = std::clamp(row * kSwatchesPerRow + column, 0, int(kColourCount) - 1);
+        InitAt(marker_, MarkerRect(selected_), "");
+        marker_.SetFaceColor(static_cast<std::uint8_t>(selected_));
+        marker_.SetSaveBackground(true);
+        marker_.Show();
+        ShowColourName();
+        MoveKnobs();
+    }
+
+    // The selected colour's name typed over the one shown; Enter at once
+    // keeps the name.
+    void Rename() {
+        std::string text = entry().name;
+        ReadText(ctx_, ColourNameChars(), kColourNameX, kNameFieldY, text,
+                 static_cast<int>(kColourNameLength));
+        if (!text.empty()) {
+            // The typed name stays on the screen as typed; the box's label
+            // follows it, so that the box, drawn again, shows the name the
+            // table holds.
+            entry().name = CutTo(text, kColourNameLength);
+            colourBox_.label = ColourLabel(entry().name);
+        } else {
+            colourBox_.Show();
+        }
+    }
+
+    // The palette file name typed, or chosen from the file selector after
+    // Enter at once. A name that does not exist, confirmed as new, gets the
+    // current table; a name that exists becomes current, its colours read
+    // by Load.
+    void ChooseFile() {
+        std::string text = ShownFileName(palette_.fileName);
+        ReadText(ctx_, FileNameChars(), kFileNameX, kNameFieldY, text, kFileNameLength);
+        if (text.empty()) {
+            const std::string start = selector_.directory();
+            text = selector_.Choose();
+            // Leaving without a choice goes back where the selector started,
+            // so that the current file name still names the file it did.
+            if (text.empty()) selector_.ChangeDirectory(start);
+        }
+        if (!text.empty()) {
+            if (!FileExists(text) && MessageBox(ctx_, kNewFileQuestion, "Yes", "", "No") != 2) {
+                Report(WritePaletteFile(text, palette_.table));
+            }
+            if (FileExists(text)) {
+                palette_.fileName = text;
+                InitAt(fileBox_, kFileBoxRect,
+                       std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+            }
+        }
+        fileBox_.Show();
+    }
+
+    // Slider k follows the pointer; its intensity is the selected colour's
+    // and the display shows the three sliders' mix at once.
+    void Mix(std::size_t k) {
+        sliders_[k].TrackMouse();
+        const std::int16_t value = Nearest(sliders_[k].GetValue());
+        PaletteEntry& e = entry();
+        std::array<std::int16_t*, 3> fields{&e.red, &e.green, &e.blue};
+        *fields[k] = value;
+        ctx_.gfx.setrgbpalette(map_[static_cast<std::size_t>(selected_)],
+                               Nearest(sliders_[0].GetValue()), Nearest(sliders_[1].GetValue()),
+                               Nearest(sliders_[2].GetValue()));
+    }
+
+    // The current file's colours, all 16 handed to the display. A file that
+    // is not there changes nothing; one that cannot be read whole is
+    // reported and changes nothing either.
+    void Load() {
+        Report(ReadPaletteFile(palette_.fileName, palette_.table).message);
+        for (std::size_t c = 0; c < kColourCount; ++c) {
+            const PaletteEntry& e = palette_.table[c];
+            ctx_.gfx.setrgbpalette(map_[c], e.red, e.green, e.blue);
+        }
+        MoveKnobs();
+        ShowColourName();
+    }
+
+    // A failed file operation, said in a message box; nothing for success.
+    void Report(std::string_view failure) {
+        if (failure.empty()) return;
+        std::string message = "//C4Error: " + std::string(failure);
+        if (message.size() > kLongestMessage) {
+            message = message.substr(0, kLongestMessage - 3) + "...";
+        }
+        MessageBox(ctx_, message, "", "Continue", "");
+    }
+
+    Context& ctx_;
+    Palette& palette_;
+    const std::array<std::uint8_t, 16> map_;  // colour number -> hardware entry
+    Button panel_;
+    Button colourBox_;
+    Button fileBox_;
+    Button load_;
+    Button exit_;
+    Button save_;
+    Button swatch_;  // re-made for each colour
+    Button marker_;
+    std::array<Slider, 3> sliders_;  // red, green, blue
+    FileSelector selector_;
+    int selected_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void PaletteScreen(Context& ctx, Palette& palette) {
+    if (ctx.gfx.getmaxmode() == 1) {
+        // Only the EGA driver has a single mode.
+        ShowNotVgaNotice(ctx);
+        return;
+    }
+    PaletteEditor editor(ctx, palette);
+    editor.Run();
+}
+
+}  // namespace kelp

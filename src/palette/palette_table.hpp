@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelp {
+
+// One display colour: its name (at most 18 characters) and its red, green
+// and blue intensities. The palette screen's sliders give 0 to 63, the
+// hardware's range; other values (several default ones) are kept as they are.
+struct PaletteEntry {
+    std::string name;
+    std::int16_t red = 0;
+    std::int16_t green = 0;
+    std::int16_t blue = 0;
+
+    friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
+};
+
+inline constexpr std::size_t kColourCount = 16;
+inline constexpr std::size_t kColourNameLength = 18;
+
+// The 16 colours, indexed by colour number.
+using PaletteTable = std::array<PaletteEntry, kColourCount>;
+
+// The table at start-up, names without trailing blanks.
+PaletteTable DefaultPalette();
+
+inline constexpr std::string_view kPaletteFileName = "Standard.RGB";
+
+// The palette as it lives for the whole run: the table and the current
+// palette file, a name in the current directory. Only the palette screen
+// changes them; the display's colours are untouched until it does.
+struct Palette {
+    PaletteTable table = DefaultPalette();
+    std::string fileName{kPaletteFileName};
+};
+
+}  // namespace kelp

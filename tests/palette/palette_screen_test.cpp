@@ -1,0 +1,62 @@
+// The palette screen on its own: what it does on a display that is not VGA.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "palette/palette_points.hpp"
+#include "palette/palette_screen.hpp"
+#include "palette/palette_table.hpp"
+#include "platform/graphics/graphics.hpp"
+#include "support/picture.hpp"
+#include "support/session.hpp"
+#include "ui/ui_pictures.hpp"
+
+namespace kelp {
+namespace {
+
+// The EGA driver has one mode: the screen shows its notice until Continue
+// is clicked, and does nothing else.
+TEST(PaletteScreen, OnEgaShowsANoticeUntilContinueAndChangesNothing) {
+    test::Session s;
+    Graphics& g = s.gfx();
+    g.registerbgidriver(LinkedDriver::EgaVga);
+    int driver = kEga;
+    int mode = 1;
+    g.initgraph(driver, mode, "");
+    ASSERT_EQ(g.getmaxmode(), 1);
+    s.mouse.Init();
+    s.mouse.ShowPointer();
+    const Rgb red = g.displayColor(4);
+
+    Palette palette;
+    palette.table[4].red = 10;
+    const Palette before = palette;
+    bool looked = false;
+    s.backend.script()
+        .move(600, 300)
+        .idle(2)
+        .checkpoint([&] {
+            looked = true;
+            EXPECT_TRUE(test::PanelAt(g, 175, 166, 455, 210, true, 7, '0'));
+            EXPECT_TRUE(test::RegionMatches(
+                g, 184, 170, test::TextPicture("This option only available on VGA", 1, 7)));
+            EXPECT_TRUE(test::PanelAt(g, 275, 185, 355, 205, false, 4, '7')) << "Continue, armed";
+            EXPECT_EQ(g.pixel(98, 30), 0) << "no palette panel";
+        })
+        .click(100, 100)  // beside Continue: the notice stays
+        .idle(2)
+        .click(315, 195);
+    PaletteScreen(s.ctx, palette);
+    // Returned at the click on Continue; another poll would have ended the
+    // script.
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(palette.table, before.table);
+    EXPECT_EQ(palette.fileName, before.fileName);
+    const Rgb now = g.displayColor(4);
+    EXPECT_EQ(now.red, red.red);
+    EXPECT_EQ(now.green, red.green);
+    EXPECT_EQ(now.blue, red.blue);
+}
+
+}  // namespace
+}  // namespace kelp
