@@ -6,9 +6,9 @@
 #include "iconlib/icn_file.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
-#include "icons/file_messages.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "ui/button.hpp"
+#include "ui/error_message.hpp"
 #include "ui/message_box.hpp"
 
 namespace kelp {

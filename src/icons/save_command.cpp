@@ -5,11 +5,11 @@
 #include "iconlib/context.hpp"
 #include "iconlib/icn_file.hpp"
 #include "iconlib/icon_entry.hpp"
-#include "icons/file_messages.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/memory.hpp"
 #include "ui/button.hpp"
+#include "ui/error_message.hpp"
 #include "ui/message_box.hpp"
 
 namespace kelp {

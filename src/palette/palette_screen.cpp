@@ -16,6 +16,7 @@
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
+#include "ui/error_message.hpp"
 #include "ui/file_selector.hpp"
 #include "ui/input_fields.hpp"
 #include "ui/message_box.hpp"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr std::string_view kNewFileQuestion = "//C1New File?";
 constexpr std::string_view kFilePatterns = "*.RGB";
-// The message box is one character wider than its message, codes included.
-constexpr std::size_t kLongestMessage = 78;
 
 void InitAt(Button& button, PaletteRect r, std::string_view label) {
     button.Init(r.x1, r.y1, r.x2, r.y2, label);
@@ -265,11 +264,7 @@ private:
     // A failed file operation, said in a message box; nothing for success.
     void Report(std::string_view failure) {
         if (failure.empty()) return;
-        std::string message = "//C4Error: " + std::string(failure);
-        if (message.size() > kLongestMessage) {
-            message = message.substr(0, kLongestMessage - 3) + "...";
-        }
-        MessageBox(ctx_, message, "", "Continue", "");
+        MessageBox(ctx_, ErrorMessage(failure), "", "Continue", "");
     }
 
     Context& ctx_;

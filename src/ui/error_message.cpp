@@ -1,4 +1,4 @@
-#include "icons/file_messages.hpp"
+#include "ui/error_message.hpp"
 
 namespace kelp {
 
