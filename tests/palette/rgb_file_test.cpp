@@ -85,6 +85,12 @@ TEST(PaletteFile, FullNamesAndWideValuesAreWrittenApartAndReadBack) {
         {{"ABCDEFGHIJKLMNOPQR", 1234, 0, 0}, "ABCDEFGHIJKLMNOPQR1234   0   0\r\n"},
         {{"Wide", -32768, 32767, 1000}, "Wide              -32768 32767 1000\r\n"},
         {{"Negative", -5, -99, -100}, "Negative            -5 -99 -100\r\n"},
+        // A typed "é" is the font's character 130, stored as that byte.
+        {{"Cr\x8Ame br\x96l\x82"
+          "e",
+          1, 2, 3},
+         "Cr\x8Ame br\x96l\x82"
+         "e         1   2   3\r\n"},
     };
     WorkDir dir;
     for (const Case& c : cases) {
