@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/backend/display_fit.hpp"
+#include "platform/graphics/frame_changes.hpp"
 
 namespace kelp {
 
@@ -21,5 +22,12 @@ struct PixelTarget {
 void ScaleFrame(std::span<const std::uint8_t> indexed, Size frame,
                 const std::array<std::uint32_t, 16>& palette, std::uint32_t border,
                 const PixelTarget& target);
+
+// Draws only the surface pixels that show the frame pixels of area, exactly
+// as ScaleFrame draws them, and gives the surface rectangle drawn (empty
+// when area shows nowhere).
+FrameRect ScaleArea(std::span<const std::uint8_t> indexed, Size frame,
+                    const std::array<std::uint32_t, 16>& palette, const PixelTarget& target,
+                    FrameArea area);
 
 }  // namespace kelp

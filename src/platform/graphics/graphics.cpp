@@ -35,7 +35,7 @@ bool ServedByEgaVga(int driver) {
 }  // namespace
 
 Graphics::Graphics(DisplayLink& display)
-    : display_(display), frame_(std::size_t{kWidth} * kMaxHeight, 0) {
+    : display_(display), frame_(std::size_t{kWidth} * kMaxHeight, 0), changes_(kMaxHeight) {
     setDefaults();
 }
 
@@ -184,6 +184,7 @@ void Graphics::cleardevice() {
 void Graphics::clearFrame() {
     std::fill(frame_.begin(), frame_.end(), std::uint8_t{0});
     ++generation_;
+    changes_.markAll();
 }
 
 void Graphics::setDefaults() {

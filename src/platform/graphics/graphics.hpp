@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/frame_changes.hpp"
+
 namespace kelp {
 
 class DisplayLink;
@@ -180,6 +182,11 @@ public:
     // Grows with every change of a pixel or of the palette, so a backend can
     // tell whether the frame it shows is stale.
     std::uint64_t generation() const { return generation_; }
+    // What changed since the display last took it, for a display that shows
+    // only that; nothing counts as changed afterwards. This is the display's
+    // bookkeeping, not part of the picture, so it is taken from a const
+    // Graphics.
+    FrameChanges::Taken takeChanges() const { return changes_.take(); }
 
 private:
     // A rectangle in absolute framebuffer coordinates, edges included.
@@ -210,6 +217,7 @@ private:
     DisplayLink& display_;
     std::vector<std::uint8_t> frame_;
     std::uint64_t generation_ = 0;
+    mutable FrameChanges changes_;
     bool open_ = false;
     bool registeredEgaVga_ = false;
     int driver_ = 0;

@@ -165,6 +165,7 @@ void Graphics::store(int x, int y, int color) {
     if (at != value) {
         at = value;
         ++generation_;
+        changes_.mark(x, y);
     }
 }
 

@@ -31,6 +31,7 @@ void Graphics::resetPalette() {
     for (int entry = 0; entry < 64; ++entry)
         rgbTable_[std::size_t(entry)] = DefaultRgb(entry);
     ++generation_;
+    changes_.markAll();
 }
 
 std::array<std::uint8_t, 16> Graphics::getpalette() const {
@@ -42,6 +43,7 @@ void Graphics::setrgbpalette(int entry, int red, int green, int blue) {
     // The hardware keeps the low 6 bits of each intensity.
     rgbTable_[std::size_t(entry)] = Rgb{red & 63, green & 63, blue & 63};
     ++generation_;
+    changes_.markAll();
 }
 
 Rgb Graphics::displayColor(int color) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/display_fit.hpp"
 #include "platform/backend/frame_scaler.hpp"
@@ -26,8 +27,6 @@ constexpr int kDecorationWidth = 16;
 constexpr int kDecorationHeight = 48;
 // While events keep coming, a changed frame is shown at least this often.
 constexpr Uint64 kFrameMs = 16;
-// Longest sleep of an idle poll.
-constexpr Uint32 kIdleWaitMs = 100;
 
 // Video drivers that open "windows" nobody can see: SDL falls back to them
 // when no display server is reachable.
@@ -54,7 +53,7 @@ struct SdlBackend::State {
     Size frame{640, 350};
     InputQueue queue;
     std::uint64_t shownGeneration = 0;
-    bool needsPresent = true;  // exposed, resized or never shown
+    bool needsPresent = true;  // exposed, resized or never shown: the whole frame
     bool staleNoted = false;
     Uint64 staleSince = 0;
     Uint64 lastPresent = 0;
@@ -292,6 +291,7 @@ bool SdlBackend::frameStale() const {
 
 void SdlBackend::present() {
     State& s = *state_;
+    const bool wholeFrame = s.needsPresent;
     s.needsPresent = false;
     s.staleNoted = false;
     s.lastPresent = SDL_GetTicks64();
@@ -323,17 +323,47 @@ void SdlBackend::present() {
     const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
     const Size frame{graphics_->width(), graphics_->height()};
 
+    // The whole frame after an expose, a resize or a palette change; else
+    // only the areas that changed since the last present.
+    const FrameChanges::Taken changes = graphics_->takeChanges();
+    const bool whole = wholeFrame || changes.whole;
+    if (!whole && changes.areas.empty()) return;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    ScaleFrame(graphics_->frame(), frame, palette, black,
-               {static_cast<std::uint8_t*>(target->pixels), target->pitch, {target->w, target->h}});
+    const PixelTarget pixels{
+        static_cast<std::uint8_t*>(target->pixels), target->pitch, {target->w, target->h}};
+    std::vector<SDL_Rect> rects;
+    if (whole) {
+        ScaleFrame(graphics_->frame(), frame, palette, black, pixels);
+    } else {
+        for (const FrameArea& area : changes.areas) {
+            const FrameRect r = ScaleArea(graphics_->frame(), frame, palette, pixels, area);
+            if (r.width > 0) rects.push_back({r.x, r.y, r.width, r.height});
+        }
+    }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
-    SDL_UpdateWindowSurface(s.window);
+    if (whole) {
+        if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
+        SDL_UpdateWindowSurface(s.window);
+        return;
+    }
+    if (rects.empty()) return;
+    if (target != surface) {
+        for (SDL_Rect& r : rects) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(target, &r, surface, &to);
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(s.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlBackend::waitForEvent(std::uint32_t timeoutMs) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(timeoutMs)) != 0) take(event);
+}
+
+void SdlBackend::waitForEvent() {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) != 0) take(event);
 }
 
 void SdlBackend::pump() {
@@ -370,7 +400,10 @@ void SdlBackend::pump() {
         }
         return;
     }
-    waitForEvent(kIdleWaitMs);
+    // At rest: nothing to show and nothing waiting. Sleep until the window
+    // system has an event for us, however long that is; the program has no
+    // timers, so nothing else could need it sooner.
+    waitForEvent();
 }
 
 }  // namespace kelp

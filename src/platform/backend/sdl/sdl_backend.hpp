@@ -30,6 +30,7 @@ private:
     bool frameStale() const;
     void present();
     void waitForEvent(std::uint32_t timeoutMs);
+    void waitForEvent();  // as long as it takes
 
     std::unique_ptr<State> state_;
 };
