@@ -208,6 +208,35 @@ TEST_F(RealWindow, AClickRightAfterAJumpLandsWhereItWasMade) {
     EXPECT_EQ(PixelAt(*shot, 190, 85), 0xFFFFFFu) << "the information box is up";
 }
 
+// Left and right pressed together on a swatch set the LR colour, in either
+// order, and the click after it counts.
+TEST_F(RealWindow, BothButtonsOnASwatchSetTheLRColour) {
+    constexpr std::uint32_t kLightRed = 0xFF5555;   // colour 12
+    constexpr std::uint32_t kLightCyan = 0x55FFFF;  // colour 11
+    const auto Both = [&](int colour, int first, int second) {
+        const auto [sx, sy] = Screen(40 * colour + 20, 330);
+        ASSERT_TRUE(x.run("xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) +
+                          " sleep 0.2 mousedown " + std::to_string(first) +
+                          " sleep 0.1 mousedown " + std::to_string(second) + " sleep 0.1 mouseup " +
+                          std::to_string(first) + " mouseup " + std::to_string(second) +
+                          " sleep 0.3"));
+    };
+    Both(12, 1, 3);
+    auto shot = ShotShowing(10, 274, kLightRed);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(PixelAt(*shot, 10, 274), kLightRed) << "the LR Color button";
+    EXPECT_EQ(PixelAt(*shot, 10, 257), 0xAAAAAAu) << "L Color as it was";
+    Both(11, 3, 1);
+    shot = ShotShowing(10, 274, kLightCyan);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(PixelAt(*shot, 10, 274), kLightCyan);
+    EXPECT_EQ(PixelAt(*shot, 10, 291), 0x000000u) << "R Color as it was";
+    Click(40 * 9 + 20, 330);  // light blue with the left button
+    shot = ShotShowing(10, 257, 0x5555FF);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(PixelAt(*shot, 10, 257), 0x5555FFu) << "the next click counts";
+}
+
 // The window follows the screen mode: 480 rows of the frame in 640 x 480
 // and 350 again after the switch back, at the scale it had.
 TEST_F(RealWindow, TheWindowFollowsTheVideoMode) {
