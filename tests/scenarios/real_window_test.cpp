@@ -34,34 +34,54 @@ protected:
         if (!test::FindProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
         if (!test::FindProgram("xwd")) GTEST_SKIP() << "xwd is not installed";
         std::filesystem::copy_file(KELP_ICN_PATH, dir / "Kelp.ICN");
+        // On a loaded machine a program has been seen to find no display
+        // server although Xvfb had said it was ready; a second start finds it.
+        std::string said;
+        for (int attempt = 1; attempt <= 3 && window.empty(); ++attempt) {
+            said = StartProgram();
+            if (window.empty() && pid > 0) break;  // still running: no retry helps
+            if (window.empty()) std::this_thread::sleep_for(500ms);
+        }
+        if (window.empty()) {
+            FAIL() << "the KELP window did not appear; the program "
+                   << (pid > 0 ? "is still running" : "ended") << " and wrote: " << said;
+        }
+        ReadGeometry();
+        std::this_thread::sleep_for(300ms);
+    }
+
+    // Starts the program and waits up to 30 s for its window (the first
+    // start on a machine can be slow: cold caches). What it wrote, when it
+    // ended without a window (pid is then -1).
+    std::string StartProgram() {
         pid = ::fork();
         if (pid == 0) {
             ::setenv("DISPLAY", x.name().c_str(), 1);
             if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
             std::freopen((dir / "stdout.txt").c_str(), "w", stdout);
+            std::freopen((dir / "stderr.txt").c_str(), "w", stderr);
             ::execl(KELP_BINARY_PATH, "kelp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        ASSERT_GT(pid, 0);
-        // Up to 30 s: the first start on a machine can be slow (cold caches).
+        if (pid <= 0) return "(no process)";
         for (int i = 0; i < 300 && window.empty(); ++i) {
             if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
                 std::istringstream(*out) >> window;
             }
-            if (window.empty()) std::this_thread::sleep_for(100ms);
-        }
-        if (window.empty()) {
+            if (!window.empty()) return {};
             int status = 0;
-            const bool ended = ::waitpid(pid, &status, WNOHANG) == pid;
-            if (ended) pid = -1;
-            std::ifstream out(dir / "stdout.txt");
-            const std::string said((std::istreambuf_iterator<char>(out)), {});
-            FAIL() << "the KELP window did not appear; the program "
-                   << (ended ? "ended with status " + std::to_string(status) : "is still running")
-                   << " and wrote: " << said;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                std::string said;
+                for (const char* name : {"stdout.txt", "stderr.txt"}) {
+                    std::ifstream out(dir / name);
+                    said += std::string((std::istreambuf_iterator<char>(out)), {});
+                }
+                return "status " + std::to_string(status) + ": " + said;
+            }
+            std::this_thread::sleep_for(100ms);
         }
-        ReadGeometry();
-        std::this_thread::sleep_for(300ms);
+        return {};
     }
 
     // The window's place and size, and how it shows a frame of `rows` rows:
