@@ -53,12 +53,14 @@ std::optional<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& pictur
             if (shared.contains(key) && warned.insert(key).second) {
                 std::vector<int> others = shared[key];
                 std::sort(others.begin(), others.end());
-                std::string also;
-                for (const int other : others)
-                    also += (also.empty() ? " " : ", ") + std::to_string(other);
+                std::string also = others.size() == 1 ? " colour " : " colours ";
+                for (std::size_t i = 0; i < others.size(); ++i) {
+                    if (i > 0) also += i + 1 == others.size() ? " and " : ", ";
+                    also += std::to_string(others[i]);
+                }
                 Warn(io, HexOf(colour) + " is colour " + std::to_string(found->second) + " of " +
-                             colourSource + " and also colour" + also +
-                             "; its pixels become colour " + std::to_string(found->second));
+                             colourSource + " and also" + also + "; its pixels become colour " +
+                             std::to_string(found->second));
             }
             numbers.push_back(found->second);
         }
