@@ -55,7 +55,7 @@ std::string SizeRefusal(int width, int height, bool anySize) {
 }
 
 int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
-            const Placement& placement, Streams& io, const WriteCall& write) {
+            const Placement& placement, Streams& io) {
     const int width = image::Width(image);
     const int height = image::Height(image);
 
@@ -66,7 +66,7 @@ int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
         }
         const OutputFile made{ResolveFileName(iconFile),
                               std::vector<std::uint8_t>(image.begin(), image.end())};
-        const std::string failed = WriteAllOrNothing(std::span(&made, 1), write);
+        const std::string failed = WriteAllOrNothing(std::span(&made, 1));
         if (!failed.empty()) return Fail(io, failed);
         io.out << 1 << '\n';
         return kDone;
@@ -94,8 +94,7 @@ int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
     entry.width = static_cast<std::int16_t>(width);
     entry.height = static_cast<std::int16_t>(height);
     entry.image = image;
-    const WriteResult result =
-        WriteIcon(iconFile, kTPImage, static_cast<std::int16_t>(n), entry, write);
+    const WriteResult result = WriteIcon(iconFile, kTPImage, static_cast<std::int16_t>(n), entry);
     if (!result.written()) return Fail(io, result.message);
     io.out << n << '\n';
     return kDone;

@@ -7,7 +7,6 @@
 
 #include "icntool/command_line.hpp"
 #include "icntool/tool_io.hpp"
-#include "platform/system/safe_write.hpp"
 
 namespace kelp::icntool {
 
@@ -34,6 +33,6 @@ std::string SizeRefusal(int width, int height, bool anySize);
 // file with the icon when it does not exist and the icon is appended.
 // Prints the icon's number on standard output; the exit code.
 int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
-            const Placement& placement, Streams& io, const WriteCall& write = {});
+            const Placement& placement, Streams& io);
 
 }  // namespace kelp::icntool

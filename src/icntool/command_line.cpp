@@ -10,7 +10,7 @@ const std::string* CommandLine::value(std::string_view longName) const {
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> words,
-                                   std::span<const OptionSpec> options) {
+                                   std::span<const OptionDef> options) {
     ParsedCommandLine parsed;
     const auto fail = [&parsed](std::string message) {
         parsed.error = std::move(message);
@@ -42,13 +42,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> words,
             name = std::string_view(word).substr(0, 2);
             joined = word.substr(2);
         }
-        const auto spec = std::ranges::find_if(options, [&](const OptionSpec& o) {
+        const auto option = std::ranges::find_if(options, [&](const OptionDef& o) {
             return isLong ? o.longName == name : o.shortName == name;
         });
-        if (spec == options.end()) return fail("unknown option " + std::string(name));
+        if (option == options.end()) return fail("unknown option " + std::string(name));
 
         std::string value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
             if (joined) {
                 value = *joined;
             } else if (i + 1 < words.size()) {
@@ -57,9 +57,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> words,
                 return fail("option " + std::string(name) + " needs a value");
             }
         } else if (joined) {
-            return fail("option " + std::string(spec->longName) + " takes no value");
+            return fail("option " + std::string(option->longName) + " takes no value");
         }
-        const std::string key(spec->longName);
+        const std::string key(option->longName);
         if (parsed.line.options.contains(key)) return fail("option " + key + " given twice");
         parsed.line.options.emplace(key, std::move(value));
     }

@@ -11,7 +11,7 @@ namespace kelp::icntool {
 
 // An option a command takes: its long name ("--number"), its one-letter
 // form ("-n", or empty) and whether a value follows it.
-struct OptionSpec {
+struct OptionDef {
     std::string_view longName;
     std::string_view shortName;
     bool takesValue = false;
@@ -38,7 +38,7 @@ struct ParsedCommandLine {
 // the next word, or joined: "--number=3", "-n3". An unknown option, one
 // given twice or one without its value is an error.
 ParsedCommandLine ParseCommandLine(std::span<const std::string> words,
-                                   std::span<const OptionSpec> options);
+                                   std::span<const OptionDef> options);
 
 // A whole number written in decimal digits, within [low, high].
 std::optional<int> ParseNumber(std::string_view text, int low, int high);

@@ -77,9 +77,10 @@ int ExportCommand(const CommandLine& line, Streams& io) {
     for (const IconInFile* icon : chosen) {
         const fs::path path = single && !outIsFolder ? out : out / PngName(name, icon->number);
         std::vector<std::uint8_t> png = PngOf(*icon, *colours);
-        if (png.empty())
-            return Fail(io,
-                        "the PNG of icon " + std::to_string(icon->number) + " could not be made");
+        if (png.empty()) {
+            const std::string number = std::to_string(icon->number);
+            return Fail(io, "the PNG of icon " + number + " could not be made");
+        }
         files.push_back(OutputFile{path, std::move(png)});
     }
 

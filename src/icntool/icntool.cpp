@@ -16,15 +16,15 @@ namespace kelp::icntool {
 
 namespace {
 
-constexpr OptionSpec kHelp{"--help", "-h", false};
-constexpr OptionSpec kNumber{"--number", "-n", true};
-constexpr OptionSpec kAll{"--all", "", false};
-constexpr OptionSpec kOutput{"--output", "-o", true};
-constexpr OptionSpec kPalette{"--palette", "-p", true};
-constexpr OptionSpec kReplace{"--replace", "", true};
-constexpr OptionSpec kAppend{"--append", "", false};
-constexpr OptionSpec kAnySize{"--any-size", "", false};
-constexpr OptionSpec kScale{"--scale", "", true};
+constexpr OptionDef kHelp{"--help", "-h", false};
+constexpr OptionDef kNumber{"--number", "-n", true};
+constexpr OptionDef kAll{"--all", "", false};
+constexpr OptionDef kOutput{"--output", "-o", true};
+constexpr OptionDef kPalette{"--palette", "-p", true};
+constexpr OptionDef kReplace{"--replace", "", true};
+constexpr OptionDef kAppend{"--append", "", false};
+constexpr OptionDef kAnySize{"--any-size", "", false};
+constexpr OptionDef kScale{"--scale", "", true};
 
 constexpr std::array kListOptions{kHelp};
 constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette};
@@ -33,16 +33,16 @@ constexpr std::array kFromTextOptions{kHelp, kReplace, kAppend, kAnySize};
 constexpr std::array kSheetOptions{kHelp, kOutput, kScale, kPalette};
 constexpr std::array kTextOptions{kHelp, kNumber};
 
-struct CommandSpec {
+struct CommandDef {
     std::string_view name;
     std::string_view operands;  // as the usage line names them
     std::size_t operandCount;
-    std::span<const OptionSpec> options;
+    std::span<const OptionDef> options;
     bool needsOutput;
     int (*run)(const CommandLine&, Streams&);
 };
 
-constexpr std::array<CommandSpec, 6> kCommands{{
+constexpr std::array<CommandDef, 6> kCommands{{
     {"list", "FILE.ICN", 1, kListOptions, false, ListCommand},
     {"export", "FILE.ICN", 1, kExportOptions, true, ExportCommand},
     {"import", "IN.png FILE.ICN", 2, kImportOptions, false, ImportCommand},
@@ -51,7 +51,7 @@ constexpr std::array<CommandSpec, 6> kCommands{{
     {"text", "FILE.ICN", 1, kTextOptions, false, TextCommand},
 }};
 
-int RunCommand(const CommandSpec& command, std::span<const std::string> words, Streams& io) {
+int RunCommand(const CommandDef& command, std::span<const std::string> words, Streams& io) {
     const ParsedCommandLine parsed = ParseCommandLine(words, command.options);
     const std::string name(command.name);
     if (!parsed.error.empty()) return WrongUsage(io, name + ": " + parsed.error);
@@ -87,7 +87,7 @@ int RunIcnTool(std::span<const std::string> args, std::istream& in, std::ostream
         return kDone;
     }
     const auto command =
-        std::ranges::find_if(kCommands, [&](const CommandSpec& c) { return c.name == first; });
+        std::ranges::find_if(kCommands, [&](const CommandDef& c) { return c.name == first; });
     if (command == kCommands.end()) {
         return WrongUsage(
             io, (first.starts_with('-') ? "unknown option " : "unknown command ") + first);

@@ -75,8 +75,8 @@ void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, st
               IconEntry& entry);
 
 // LoadIcon reading the file at path, with the image cached under name: the
-// program's own icons read from the installed copy keep the name the button
-// specs use. A file that cannot be opened is fatal: path + " required; not
+// program's own icons read from the installed copy keep the name by which
+// the buttons ask for them. A file that cannot be opened is fatal: path + " required; not
 // found.".
 void LoadIconAs(MemoryBudget& memory, ImageCache& cache, std::string_view path,
                 std::string_view name, std::int16_t n, IconEntry& entry);

@@ -19,9 +19,9 @@ std::filesystem::path InstalledIconFile(const std::filesystem::path& executable)
 std::filesystem::path RunningExecutable();
 
 // The program's own icons for a run started in a folder without Kelp.ICN:
-// every icon of the installed copy, cached under the name "Kelp.ICN" that the
-// button specs use and held while the object lives, so the buttons find them
-// as if they had been read from the working folder. A Kelp.ICN in the working
+// every icon of the installed copy, cached under the name "Kelp.ICN" by which
+// the buttons ask for them and held while the object lives, so the buttons
+// find them as if they had been read from the working folder. A Kelp.ICN in the working
 // folder comes first: then nothing is read, and neither when installed is
 // empty or names no file (the start then fails as it always has).
 class InstalledIcons {

@@ -70,7 +70,7 @@ TEST(IcntoolUsage, WrongUsageExitsWithTwoAndSaysWhat) {
 // Options anywhere, joined values, "--" before an operand that starts with
 // a dash, "-" as an operand.
 TEST(IcntoolUsage, OptionsAndOperandsAreSortedOut) {
-    const std::array<icntool::OptionSpec, 3> options{{
+    const std::array<icntool::OptionDef, 3> options{{
         {"--number", "-n", true},
         {"--output", "-o", true},
         {"--all", "", false},
