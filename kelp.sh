@@ -13,7 +13,10 @@ esac
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-apps)
+  # Xvfb, xdotool and xwd for the tests in a real window; ImageMagick for a
+  # PNG made by another tool; dpkg-dev and file for the Debian package and
+  # desktop-file-utils for the desktop entry.
+  packages+=(xvfb xdotool x11-apps imagemagick dpkg-dev file desktop-file-utils)
 fi
 
 missing=()

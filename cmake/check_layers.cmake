@@ -15,6 +15,7 @@ set(allowed_palette  "palette;ui;iconlib;platform")
 set(allowed_shell    "shell;palette;icons;editor;ui;iconlib;platform")
 set(allowed_sdl      "sdl;platform")
 set(allowed_main     "shell;sdl;platform")
+set(allowed_icntool  "icntool;palette;iconlib;platform")
 
 # The layer a path under src/ belongs to. The SDL backend is a layer of its
 # own: only the entry point may use it.

@@ -115,10 +115,15 @@ std::string NameOnly(std::string_view path) {
 
 void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, std::int16_t n,
               IconEntry& entry) {
+    LoadIconAs(memory, cache, name, name, n, entry);
+}
+
+void LoadIconAs(MemoryBudget& memory, ImageCache& cache, std::string_view path,
+                std::string_view name, std::int16_t n, IconEntry& entry) {
     std::string error;
-    std::optional<OpenFile> opened = OpenFile::OpenExisting(name, error);
-    if (!opened) FatalError(std::string(name) + " required; not found.");
-    const FileSource src(std::move(*opened), name);
+    std::optional<OpenFile> opened = OpenFile::OpenExisting(path, error);
+    if (!opened) FatalError(std::string(path) + " required; not found.");
+    const FileSource src(std::move(*opened), path);
     const int wanted = std::max<int>(n, 1);
 
     // Walk to icon n, checking every header on the way.
@@ -127,20 +132,20 @@ void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, st
     for (int i = 1;; ++i) {
         if (pos >= src.size()) {
             IconReadFailed(
-                name, wanted,
+                path, wanted,
                 "the file holds only " + std::to_string(i - 1) + (i == 2 ? " icon" : " icons"));
         }
         if (pos > icn::kLastIconStart) {
-            IconReadFailed(name, wanted,
+            IconReadFailed(path, wanted,
                            "icon " + std::to_string(i) + " starts beyond byte 65,535");
         }
         const std::optional<icn::HeaderWords> read = src.HeaderAt(pos);
         if (!read) {
-            IconReadFailed(name, wanted,
+            IconReadFailed(path, wanted,
                            "the file ends inside the header of icon " + std::to_string(i));
         }
         if (!icn::UsableHeader(*read)) {
-            IconReadFailed(name, wanted, "icon " + std::to_string(i) + " has no valid header");
+            IconReadFailed(path, wanted, "icon " + std::to_string(i) + " has no valid header");
         }
         h = *read;
         if (i == wanted) break;
@@ -151,8 +156,8 @@ void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, st
     entry.height = static_cast<std::int16_t>(h.h1 + 1);
     const std::uint32_t size = icn::ImageBytes(h.w1, h.h1);
     Block image = Allocate(memory, static_cast<std::uint16_t>(size), "Icon TPLoad");
-    if (pos + size > src.size()) IconReadFailed(name, wanted, "the file ends inside the icon");
-    if (!src.file().ReadAt(pos, image.data(), error)) IconReadFailed(name, wanted, error);
+    if (pos + size > src.size()) IconReadFailed(path, wanted, "the file ends inside the icon");
+    if (!src.file().ReadAt(pos, image.data(), error)) IconReadFailed(path, wanted, error);
 
     // The cache owns the image from here; the entry refers to it.
     const std::span<const std::uint8_t> view = image.data();

@@ -74,6 +74,13 @@ std::string NameOnly(std::string_view path);
 void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, std::int16_t n,
               IconEntry& entry);
 
+// LoadIcon reading the file at path, with the image cached under name: the
+// program's own icons read from the installed copy keep the name by which
+// the buttons ask for them. A file that cannot be opened is fatal: path + " required; not
+// found.".
+void LoadIconAs(MemoryBudget& memory, ImageCache& cache, std::string_view path,
+                std::string_view name, std::int16_t n, IconEntry& entry);
+
 enum class WriteOutcome {
     Written,           // the file now holds the icon
     DimensionsDiffer,  // icon n exists with another width or height

@@ -105,18 +105,64 @@ std::uint64_t Offset(const Source& src, int n) {
     return pos;
 }
 
+// Why a walk over the headers from the start of the file ended.
+enum class WalkEnd {
+    EndOfFile,     // the position reached or passed the end: a valid icon file
+    CutHeader,     // fewer than 4 bytes are left at a header's position
+    BadHeader,     // width - 1 or height - 1 is 32,767 or more
+    NoImageSize,   // the image would be larger than 65,535 bytes
+    BeyondReach,   // an icon starts beyond the counted positions
+    TooManyIcons,  // the walk stepped over 65,535 icons
+};
+
+struct WalkStop {
+    WalkEnd end = WalkEnd::EndOfFile;
+    std::uint64_t position = 0;  // where the walk stopped
+    int icons = 0;               // the icons it stepped over
+    HeaderWords header;          // the header read there (BadHeader, NoImageSize)
+};
+
+// The walk that decides whether a file is a valid icon file: from offset 0
+// over usable headers, each starting within the counted positions, until the
+// end of the file. visit(offset, header) is called for every icon stepped
+// over; a last icon cut short by the end of the file is stepped over too.
+template <class Source, class Visit>
+WalkStop WalkIcons(const Source& src, Visit&& visit) {
+    WalkStop stop;
+    while (stop.position < src.size()) {
+        if (stop.position > kLastCountedStart) {
+            stop.end = WalkEnd::BeyondReach;
+            return stop;
+        }
+        const std::optional<HeaderWords> h = src.HeaderAt(stop.position);
+        if (!h) {
+            stop.end = WalkEnd::CutHeader;
+            return stop;
+        }
+        if (!UsableHeader(*h)) {
+            stop.end =
+                h->w1 >= 32'767 || h->h1 >= 32'767 ? WalkEnd::BadHeader : WalkEnd::NoImageSize;
+            stop.header = *h;
+            return stop;
+        }
+        visit(stop.position, *h);
+        stop.position += ImageBytes(h->w1, h->h1);
+        if (++stop.icons == kMaxSteps) {
+            stop.end = WalkEnd::TooManyIcons;
+            return stop;
+        }
+    }
+    return stop;
+}
+
 // Largest width - 1 and height - 1 over the icons the walk can step over.
 template <class Source>
 HeaderWords MaxDimensions(const Source& src) {
     HeaderWords max;
-    std::uint64_t pos = 0;
-    while (pos < src.size() && pos <= kLastCountedStart) {
-        const std::optional<HeaderWords> h = src.HeaderAt(pos);
-        if (!h || !UsableHeader(*h)) break;
-        max.w1 = std::max(max.w1, h->w1);
-        max.h1 = std::max(max.h1, h->h1);
-        pos += ImageBytes(h->w1, h->h1);
-    }
+    WalkIcons(src, [&max](std::uint64_t, const HeaderWords& h) {
+        max.w1 = std::max(max.w1, h.w1);
+        max.h1 = std::max(max.h1, h.h1);
+    });
     return max;
 }
 
@@ -125,16 +171,8 @@ HeaderWords MaxDimensions(const Source& src) {
 // the counted positions; a last icon cut short by the end still counts.
 template <class Source>
 int NextNumber(const Source& src) {
-    std::uint64_t pos = 0;
-    int steps = 0;
-    while (pos < src.size()) {
-        if (pos > kLastCountedStart) return 0;
-        const std::optional<HeaderWords> h = src.HeaderAt(pos);
-        if (!h || !UsableHeader(*h)) return 0;
-        pos += ImageBytes(h->w1, h->h1);
-        if (++steps == kMaxSteps) return 0;
-    }
-    return steps + 1;
+    const WalkStop stop = WalkIcons(src, [](std::uint64_t, const HeaderWords&) {});
+    return stop.end == WalkEnd::EndOfFile ? stop.icons + 1 : 0;
 }
 
 }  // namespace kelp::icn

@@ -121,7 +121,11 @@ void MainScreen::InitFirstButtons() {
     heldIcons_.InitFromSpec(ctx_, std::string(kHeldIconsSpec), 1);
     drawing_ = DrawingState{};
     document_ = Document{};
-    document_.nextIconNumber = NextIconNumber(document_.iconFileName, document_.fileType);
+    // Started without a Kelp.ICN of its own (the program's icons then come
+    // from the installed copy), the current file holds no icons yet.
+    if (FileExists(document_.iconFileName)) {
+        document_.nextIconNumber = NextIconNumber(document_.iconFileName, document_.fileType);
+    }
     // The pixel tool is selected and Grid Lock is on.
     ForEachButton(MainButton::GridLock, MainButton::GridExit, [&](MainButton id) {
         if (SpecOf(id).downAtStart) button(id).ToggleDown();

@@ -6,13 +6,14 @@
 #include "platform/platform.hpp"
 #include "platform/system/program_exit.hpp"
 #include "shell/exit_sequence.hpp"
+#include "shell/installed_icons.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/shared_objects.hpp"
 
 namespace kelp {
 
-int RunProgram(Platform& platform) {
+int RunProgram(Platform& platform, const std::filesystem::path& installedIcons) {
     SharedObjects shared(platform);
     shared.StartUp();
 
@@ -22,6 +23,7 @@ int RunProgram(Platform& platform) {
     int exitCode = 0;
     std::string message;
     try {
+        const InstalledIcons ownIcons(shared.ctx, installedIcons);
         MainScreen screen(shared.ctx, shared.display, shared.selector);
         screen.BuildMainScreen(MainScreen::kStartRequest);
         MainLoop loop(screen);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <filesystem>
+
 namespace kelp {
 
 class Platform;
 
 // The program's whole run, from start-up to the exit code. main() makes the
 // SDL platform and calls it; tests call it with the headless platform.
-int RunProgram(Platform& platform);
+// installedIcons is the installed copy of the program's own icon file, read
+// when the working folder has no Kelp.ICN (see InstalledIcons).
+int RunProgram(Platform& platform, const std::filesystem::path& installedIcons = {});
 
 }  // namespace kelp

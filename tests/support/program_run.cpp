@@ -16,7 +16,7 @@ int ProgramRun::run() {
     ScopedChdir in(dir.path());
     int code = kScriptEnded;
     try {
-        code = RunProgram(platform);
+        code = RunProgram(platform, installedIcons);
     } catch (const ScriptEnded&) {
     }
     directoryAtEnd = std::filesystem::current_path();

@@ -26,6 +26,9 @@ public:
     int run();
 
     TempDir dir;
+    // The installed copy of the program's own icon file that the run is
+    // given (none by default).
+    std::filesystem::path installedIcons;
     // The current directory right after the program returned.
     std::filesystem::path directoryAtEnd;
     std::ostringstream text;

@@ -1,0 +1,74 @@
+#include "icntool/colours.hpp"
+
+#include <cstdio>
+
+#include "palette/rgb_file.hpp"
+#include "platform/graphics/display_link.hpp"
+#include "platform/graphics/graphics.hpp"
+
+namespace kelp::icntool {
+
+namespace {
+
+// The colours come from the graphics interface itself, so they are the ones
+// the program shows; it needs a display only to draw, which is not done here.
+class NoDisplay final : public DisplayLink {
+public:
+    bool openDisplay(int, int) override { return false; }
+    void resizeDisplay(int, int) override {}
+    void closeDisplay() override {}
+};
+
+Colours Shown(const Graphics& graphics) {
+    Colours colours;
+    for (int c = 0; c < 16; ++c) {
+        const Rgb rgb = graphics.displayColor(c);
+        colours[std::size_t(c)] =
+            Colour{static_cast<std::uint8_t>(rgb.red), static_cast<std::uint8_t>(rgb.green),
+                   static_cast<std::uint8_t>(rgb.blue)};
+    }
+    return colours;
+}
+
+}  // namespace
+
+Colours DefaultColours() {
+    NoDisplay display;
+    const Graphics graphics(display);
+    return Shown(graphics);
+}
+
+Colours PaletteColours(const PaletteTable& table) {
+    NoDisplay display;
+    Graphics graphics(display);
+    const std::array<std::uint8_t, 16> map = graphics.getpalette();
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        graphics.setrgbpalette(map[c], table[c].red, table[c].green, table[c].blue);
+    }
+    return Shown(graphics);
+}
+
+std::optional<Colours> ColoursFor(const std::string* paletteFile, std::string& error) {
+    if (paletteFile == nullptr) return DefaultColours();
+    PaletteTable table = DefaultPalette();
+    const PaletteRead read = ReadPaletteFile(*paletteFile, table);
+    switch (read.outcome) {
+        case PaletteReadOutcome::Read:
+            return PaletteColours(table);
+        case PaletteReadOutcome::Missing:
+            error = "Read of " + *paletteFile + " failed: No such file or directory";
+            return std::nullopt;
+        case PaletteReadOutcome::Failed:
+            error = read.message;
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string HexOf(const Colour& colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+}  // namespace kelp::icntool

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "palette/palette_table.hpp"
+
+namespace kelp::icntool {
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+// The 8-bit colours of the 16 colour numbers.
+using Colours = std::array<Colour, 16>;
+
+// The colours the program's screen shows before the palette screen changes
+// them.
+Colours DefaultColours();
+
+// The colours the palette screen shows for a table: each intensity keeps its
+// low 6 bits, as the display hardware does, scaled to 8 bits.
+Colours PaletteColours(const PaletteTable& table);
+
+// The default colours, or a palette file's when a name is given; nullopt with
+// error set when the file cannot be read or holds no whole palette.
+std::optional<Colours> ColoursFor(const std::string* paletteFile, std::string& error);
+
+// "#RRGGBB".
+std::string HexOf(const Colour& colour);
+
+}  // namespace kelp::icntool

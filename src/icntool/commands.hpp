@@ -1,0 +1,24 @@
+#pragma once
+
+#include "icntool/command_line.hpp"
+#include "icntool/tool_io.hpp"
+
+namespace kelp::icntool {
+
+// The commands, each given its operands and options already sorted out
+// (their number checked); each returns the exit code.
+
+// list FILE.ICN
+int ListCommand(const CommandLine& line, Streams& io);
+// export FILE.ICN [-n N | --all] [-p PALETTE.RGB] -o OUT
+int ExportCommand(const CommandLine& line, Streams& io);
+// import IN.png FILE.ICN [--replace N | --append] [-p PALETTE.RGB] [--any-size]
+int ImportCommand(const CommandLine& line, Streams& io);
+// fromtext IN.txt FILE.ICN [--replace N | --append] [--any-size]
+int FromTextCommand(const CommandLine& line, Streams& io);
+// sheet FILE.ICN -o OUT.png [--scale K] [-p PALETTE.RGB]
+int SheetCommand(const CommandLine& line, Streams& io);
+// text FILE.ICN [-n N]
+int TextCommand(const CommandLine& line, Streams& io);
+
+}  // namespace kelp::icntool

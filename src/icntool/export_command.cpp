@@ -1,0 +1,99 @@
+// export: icons as indexed 4-bit PNG files in the 16 colours.
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "icntool/colours.hpp"
+#include "icntool/commands.hpp"
+#include "icntool/icon_options.hpp"
+#include "icntool/output_files.hpp"
+#include "icntool/png_images.hpp"
+#include "platform/graphics/image_buffer.hpp"
+#include "platform/system/file_names.hpp"
+
+namespace kelp::icntool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// NAME-NNN.png for icon n of the file NAME.ICN.
+std::string PngName(const std::string& iconFile, int n) {
+    std::string number = std::to_string(n);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+    return ResolveFileName(iconFile).stem().string() + "-" + number + ".png";
+}
+
+std::vector<std::uint8_t> PngOf(const IconInFile& icon, const Colours& colours) {
+    std::vector<std::uint8_t> numbers;
+    numbers.reserve(std::size_t(icon.width) * std::size_t(icon.height));
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x)
+            numbers.push_back(image::PixelAt(icon.image, x, y));
+    }
+    return EncodeIndexedPng(icon.width, icon.height, numbers, colours);
+}
+
+}  // namespace
+
+int ExportCommand(const CommandLine& line, Streams& io) {
+    const std::string& name = line.operands[0];
+    const fs::path out = *line.value("--output");
+    if (line.has("--number") && line.has("--all")) {
+        return WrongUsage(io, "--number and --all do not go together");
+    }
+    int code = kDone;
+    const std::optional<int> number = IconNumberOption(line, "--number", 0, io, code);
+    if (!number) return code;
+
+    std::string error;
+    const std::optional<Colours> colours = ColoursFor(line.value("--palette"), error);
+    if (!colours) return Fail(io, error);
+    const std::optional<IconFileContents> file = ReadIconFile(name, io, code);
+    if (!file) return code;
+
+    std::vector<const IconInFile*> chosen;
+    if (*number > 0) {
+        const IconInFile* icon = IconOf(*file, name, *number, io, code);
+        if (icon == nullptr) return code;
+        chosen.push_back(icon);
+    } else {
+        for (const IconInFile& icon : file->icons())
+            chosen.push_back(&icon);
+        if (chosen.empty()) return Fail(io, name + " holds no icons");
+    }
+
+    // One icon named with -n, or the only one of the file, goes to OUT
+    // itself unless OUT is a folder; otherwise OUT is the folder, made when
+    // it is not there.
+    std::error_code ec;
+    const bool outIsFolder = fs::is_directory(out, ec);
+    const bool single = *number > 0 || (!line.has("--all") && chosen.size() == 1);
+    const bool makeFolder = !single && !fs::exists(fs::symlink_status(out, ec));
+    if (!single && !outIsFolder && !makeFolder) {
+        return Fail(io, out.string() + " is not a folder, and several icons need one");
+    }
+    std::vector<OutputFile> files;
+    for (const IconInFile* icon : chosen) {
+        const fs::path path = single && !outIsFolder ? out : out / PngName(name, icon->number);
+        std::vector<std::uint8_t> png = PngOf(*icon, *colours);
+        if (png.empty()) {
+            const std::string number = std::to_string(icon->number);
+            return Fail(io, "the PNG of icon " + number + " could not be made");
+        }
+        files.push_back(OutputFile{path, std::move(png)});
+    }
+
+    if (makeFolder && !fs::create_directory(out, ec)) {
+        return Fail(
+            io, "Write of " + out.string() + " failed: cannot make the folder: " + ec.message());
+    }
+    const std::string failed = WriteAllOrNothing(files);
+    if (!failed.empty()) {
+        if (makeFolder) fs::remove(out, ec);
+        return Fail(io, failed);
+    }
+    return kDone;
+}
+
+}  // namespace kelp::icntool

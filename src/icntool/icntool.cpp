@@ -1,0 +1,106 @@
+#include "icntool/icntool.hpp"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <new>
+
+#include "icntool/command_line.hpp"
+#include "icntool/commands.hpp"
+#include "icntool/help_text.hpp"
+#include "icntool/tool_io.hpp"
+#include "icntool/version.hpp"
+#include "platform/system/program_exit.hpp"
+
+namespace kelp::icntool {
+
+namespace {
+
+constexpr OptionDef kHelp{"--help", "-h", false};
+constexpr OptionDef kNumber{"--number", "-n", true};
+constexpr OptionDef kAll{"--all", "", false};
+constexpr OptionDef kOutput{"--output", "-o", true};
+constexpr OptionDef kPalette{"--palette", "-p", true};
+constexpr OptionDef kReplace{"--replace", "", true};
+constexpr OptionDef kAppend{"--append", "", false};
+constexpr OptionDef kAnySize{"--any-size", "", false};
+constexpr OptionDef kScale{"--scale", "", true};
+
+constexpr std::array kListOptions{kHelp};
+constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette};
+constexpr std::array kImportOptions{kHelp, kReplace, kAppend, kPalette, kAnySize};
+constexpr std::array kFromTextOptions{kHelp, kReplace, kAppend, kAnySize};
+constexpr std::array kSheetOptions{kHelp, kOutput, kScale, kPalette};
+constexpr std::array kTextOptions{kHelp, kNumber};
+
+struct CommandDef {
+    std::string_view name;
+    std::string_view operands;  // as the usage line names them
+    std::size_t operandCount;
+    std::span<const OptionDef> options;
+    bool needsOutput;
+    int (*run)(const CommandLine&, Streams&);
+};
+
+constexpr std::array<CommandDef, 6> kCommands{{
+    {"list", "FILE.ICN", 1, kListOptions, false, ListCommand},
+    {"export", "FILE.ICN", 1, kExportOptions, true, ExportCommand},
+    {"import", "IN.png FILE.ICN", 2, kImportOptions, false, ImportCommand},
+    {"fromtext", "IN.txt FILE.ICN", 2, kFromTextOptions, false, FromTextCommand},
+    {"sheet", "FILE.ICN", 1, kSheetOptions, true, SheetCommand},
+    {"text", "FILE.ICN", 1, kTextOptions, false, TextCommand},
+}};
+
+int RunCommand(const CommandDef& command, std::span<const std::string> words, Streams& io) {
+    const ParsedCommandLine parsed = ParseCommandLine(words, command.options);
+    const std::string name(command.name);
+    if (!parsed.error.empty()) return WrongUsage(io, name + ": " + parsed.error);
+    const CommandLine& line = parsed.line;
+    if (line.has("--help")) {
+        io.out << kHelpText;
+        return kDone;
+    }
+    if (line.operands.size() != command.operandCount) {
+        return WrongUsage(io, name + " takes " + std::string(command.operands) + ", given " +
+                                  std::to_string(line.operands.size()) +
+                                  (line.operands.size() == 1 ? " name" : " names"));
+    }
+    if (command.needsOutput && !line.has("--output")) {
+        return WrongUsage(io, name + " needs -o OUT, where to write");
+    }
+    return command.run(line, io);
+}
+
+}  // namespace
+
+int RunIcnTool(std::span<const std::string> args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    Streams io{in, out, err};
+    if (args.empty()) return WrongUsage(io, "no command given");
+    const std::string& first = args.front();
+    if (first == "--help" || first == "-h" || first == "help") {
+        out << kHelpText;
+        return kDone;
+    }
+    if (first == "--version") {
+        out << "icntool (KELP) " << kVersion << '\n';
+        return kDone;
+    }
+    const auto command =
+        std::ranges::find_if(kCommands, [&](const CommandDef& c) { return c.name == first; });
+    if (command == kCommands.end()) {
+        return WrongUsage(
+            io, (first.starts_with('-') ? "unknown option " : "unknown command ") + first);
+    }
+    try {
+        return RunCommand(*command, args.subspan(1), io);
+    } catch (const ProgramExit& e) {
+        return Fail(io, e.message());
+    } catch (const std::bad_alloc&) {
+        return Fail(io, "out of memory");
+    } catch (const std::exception& e) {
+        return Fail(io, e.what());
+    }
+}
+
+}  // namespace kelp::icntool

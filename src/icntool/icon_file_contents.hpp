@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "iconlib/icn_walk.hpp"
+
+namespace kelp::icntool {
+
+// One icon as the walk over its file finds it.
+struct IconInFile {
+    int number = 0;  // from 1
+    std::uint64_t offset = 0;
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint8_t> image;  // the whole ImageBuffer; empty when cut short
+};
+
+// An icon file read into memory and walked as the editor walks it. Only
+// what the walk can reach is kept: a file longer than an icon file can be
+// is not one, and the walk tells where.
+class IconFileContents {
+public:
+    // Reads the file, found by name as the editor finds it (letter case does
+    // not matter); nullopt with error set when it cannot be opened or read.
+    static std::optional<IconFileContents> Read(std::string_view name, std::string& error);
+    // Walks bytes held in memory (size is the file's length).
+    IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size);
+
+    IconFileContents(const IconFileContents&) = delete;
+    IconFileContents& operator=(const IconFileContents&) = delete;
+    IconFileContents(IconFileContents&&) = default;
+    IconFileContents& operator=(IconFileContents&&) = default;
+
+    // The icons the walk stepped over, in file order.
+    const std::vector<IconInFile>& icons() const { return icons_; }
+    int count() const { return static_cast<int>(icons_.size()); }
+    std::uint64_t size() const { return size_; }
+
+    // Why the file is not a valid icon file, with the byte offset where the
+    // walk stops: a header it cannot step over, or a last icon cut short by
+    // the end of the file. Empty for a valid file.
+    const std::string& fault() const { return fault_; }
+
+private:
+    void Walk();
+
+    std::vector<std::uint8_t> bytes_;
+    std::uint64_t size_ = 0;
+    std::vector<IconInFile> icons_;
+    std::string fault_;
+};
+
+}  // namespace kelp::icntool

@@ -1,0 +1,40 @@
+#include "icntool/icon_options.hpp"
+
+namespace kelp::icntool {
+
+std::optional<int> IconNumberOption(const CommandLine& line, std::string_view longName,
+                                    int fallback, Streams& io, int& code) {
+    const std::string* text = line.value(longName);
+    if (text == nullptr) return fallback;
+    const std::optional<int> n = ParseNumber(*text, 1, kLargestIconNumber);
+    if (!n) {
+        code = WrongUsage(io, std::string(longName) + " takes an icon number from 1 to " +
+                                  std::to_string(kLargestIconNumber) + ", not '" + *text + "'");
+    }
+    return n;
+}
+
+std::optional<IconFileContents> ReadIconFile(const std::string& name, Streams& io, int& code) {
+    std::string error;
+    std::optional<IconFileContents> file = IconFileContents::Read(name, error);
+    if (!file) {
+        code = Fail(io, "Read of " + name + " failed: " + error);
+        return std::nullopt;
+    }
+    if (!file->fault().empty()) {
+        code = Fail(io, name + " is not a valid icon file: " + file->fault());
+        return std::nullopt;
+    }
+    return file;
+}
+
+const IconInFile* IconOf(const IconFileContents& file, const std::string& name, int n, Streams& io,
+                         int& code) {
+    if (n <= file.count()) return &file.icons()[std::size_t(n - 1)];
+    const std::string holds = file.count() == 1 ? " icon" : " icons";
+    code = Fail(io, name + " holds " + std::to_string(file.count()) + holds +
+                        "; there is no icon " + std::to_string(n));
+    return nullptr;
+}
+
+}  // namespace kelp::icntool

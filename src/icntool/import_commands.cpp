@@ -1,0 +1,123 @@
+// import and fromtext: a PNG or a text picture becomes an icon of a file.
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "icntool/add_icon.hpp"
+#include "icntool/colours.hpp"
+#include "icntool/commands.hpp"
+#include "icntool/input_file.hpp"
+#include "icntool/png_images.hpp"
+#include "icntool/text_pictures.hpp"
+#include "platform/graphics/image_buffer.hpp"
+
+namespace kelp::icntool {
+
+namespace {
+
+std::uint32_t Key(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+
+// The colour numbers of a picture whose every pixel is one of the colours;
+// nullopt with error set at the first pixel that is not. A colour that two
+// numbers share becomes the lower one, with a warning.
+std::optional<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture,
+                                                       const Colours& colours,
+                                                       const std::string& colourSource, Streams& io,
+                                                       std::string& error) {
+    std::map<std::uint32_t, std::uint8_t> numberOf;
+    std::map<std::uint32_t, std::vector<int>> shared;
+    for (int c = 15; c >= 0; --c) {
+        const Colour& colour = colours[std::size_t(c)];
+        const std::uint32_t key = Key(colour.red, colour.green, colour.blue);
+        if (numberOf.contains(key)) shared[key].push_back(numberOf[key]);
+        numberOf[key] = static_cast<std::uint8_t>(c);
+    }
+    std::set<std::uint32_t> warned;
+    std::vector<std::uint8_t> numbers;
+    numbers.reserve(std::size_t(picture.width) * std::size_t(picture.height));
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = &picture.rgba[(std::size_t(y) * picture.width + x) * 4];
+            const Colour colour{p[0], p[1], p[2]};
+            const std::uint32_t key = Key(p[0], p[1], p[2]);
+            const auto found = numberOf.find(key);
+            if (p[3] != 255 || found == numberOf.end()) {
+                error = "the pixel at (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                        HexOf(colour) + (p[3] != 255 ? " with alpha " + std::to_string(p[3]) : "") +
+                        ", not one of the 16 colours of " + colourSource;
+                return std::nullopt;
+            }
+            if (shared.contains(key) && warned.insert(key).second) {
+                std::vector<int> others = shared[key];
+                std::sort(others.begin(), others.end());
+                std::string also = others.size() == 1 ? " colour " : " colours ";
+                for (std::size_t i = 0; i < others.size(); ++i) {
+                    if (i > 0) also += i + 1 == others.size() ? " and " : ", ";
+                    also += std::to_string(others[i]);
+                }
+                Warn(io, HexOf(colour) + " is colour " + std::to_string(found->second) + " of " +
+                             colourSource + " and also" + also + "; its pixels become colour " +
+                             std::to_string(found->second));
+            }
+            numbers.push_back(found->second);
+        }
+    }
+    return numbers;
+}
+
+}  // namespace
+
+int ImportCommand(const CommandLine& line, Streams& io) {
+    const std::string& pngFile = line.operands[0];
+    const std::string& iconFile = line.operands[1];
+    const bool anySize = line.has("--any-size");
+    int code = kDone;
+    const std::optional<Placement> placement = PlacementOption(line, io, code);
+    if (!placement) return code;
+
+    std::string error;
+    const std::string* paletteFile = line.value("--palette");
+    const std::optional<Colours> colours = ColoursFor(paletteFile, error);
+    if (!colours) return Fail(io, error);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadInputFile(pngFile, error);
+    if (!bytes) return Fail(io, error);
+    const std::optional<RgbaPicture> picture = DecodePng(
+        *bytes, [anySize](int w, int h) { return SizeRefusal(w, h, anySize); }, error);
+    if (!picture) return Fail(io, pngFile + ": " + error);
+    const std::string source = paletteFile ? *paletteFile : "the default palette";
+    const std::optional<std::vector<std::uint8_t>> numbers =
+        ColourNumbers(*picture, *colours, source, io, error);
+    if (!numbers) return Fail(io, pngFile + ": " + error);
+    const std::vector<std::uint8_t> image =
+        image::Encode(picture->width, picture->height, *numbers);
+    return AddIcon(iconFile, image, *placement, io);
+}
+
+int FromTextCommand(const CommandLine& line, Streams& io) {
+    const std::string& textFile = line.operands[0];
+    const std::string& iconFile = line.operands[1];
+    int code = kDone;
+    const std::optional<Placement> placement = PlacementOption(line, io, code);
+    if (!placement) return code;
+
+    std::string text;
+    if (textFile == "-") {
+        text.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
+    } else {
+        std::string error;
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadInputFile(textFile, error);
+        if (!bytes) return Fail(io, error);
+        text.assign(bytes->begin(), bytes->end());
+    }
+    const ReadPicture picture = ReadTextPicture(text);
+    const std::string name = textFile == "-" ? "standard input" : textFile;
+    if (!picture.error.empty()) return Fail(io, name + ": " + picture.error);
+    const std::string refusal = SizeRefusal(picture.width, picture.height, line.has("--any-size"));
+    if (!refusal.empty()) return Fail(io, name + ": " + refusal);
+    return AddIcon(iconFile, image::FromPicture(picture.rows), *placement, io);
+}
+
+}  // namespace kelp::icntool

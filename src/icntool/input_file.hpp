@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelp::icntool {
+
+// The longest picture file read (a PNG or a text picture of the largest
+// icon is far shorter).
+inline constexpr std::uint64_t kLongestInput = 64ull << 20;
+
+// The bytes of a file named as given; nullopt with error set ("Read of NAME
+// failed: ...") when it cannot be read or is longer than kLongestInput.
+std::optional<std::vector<std::uint8_t>> ReadInputFile(const std::string& path, std::string& error);
+
+}  // namespace kelp::icntool

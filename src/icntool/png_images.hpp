@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "icntool/colours.hpp"
+
+namespace kelp::icntool {
+
+// A picture of 8-bit RGBA pixels, row by row.
+struct RgbaPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// A picture of 8-bit RGB pixels, row by row.
+struct RgbPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+// Says why a picture of width x height pixels is refused before it is
+// decoded; empty to take it.
+using SizeCheck = std::function<std::string(int width, int height)>;
+
+// Decodes a PNG of any kind (indexed, grey, RGB, with or without alpha) to
+// RGBA; nullopt with error set when the bytes are not a PNG that can be
+// read or the size check refuses it.
+std::optional<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check,
+                                     std::string& error);
+
+// An indexed PNG of 4 bits a pixel whose palette is the 16 colours: each
+// pixel's index is its colour number (0-15). Empty when libpng fails.
+std::vector<std::uint8_t> EncodeIndexedPng(int width, int height,
+                                           std::span<const std::uint8_t> colourNumbers,
+                                           const Colours& colours);
+
+// An RGB PNG of the picture. Empty when libpng fails.
+std::vector<std::uint8_t> EncodeRgbPng(const RgbPicture& picture);
+
+}  // namespace kelp::icntool

@@ -1,0 +1,45 @@
+#include "shell/installed_icons.hpp"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include "iconlib/context.hpp"
+#include "iconlib/icn_file.hpp"
+
+namespace kelp {
+
+namespace {
+
+constexpr std::string_view kProgramIconFile = "Kelp.ICN";
+
+}  // namespace
+
+std::filesystem::path InstalledIconFile(const std::filesystem::path& executable) {
+    if (executable.empty()) return {};
+    return executable.parent_path().parent_path() / "share" / "kelp" / kProgramIconFile;
+}
+
+std::filesystem::path RunningExecutable() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
+
+InstalledIcons::InstalledIcons(Context& ctx, const std::filesystem::path& installed) {
+    if (FileExists(kProgramIconFile) || installed.empty()) return;
+    const std::string path = installed.string();
+    if (!FileExists(path)) return;
+    const int count = NextIconNumber(path, kTPImage) - 1;
+    held_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n) {
+        IconEntry& entry = held_.emplace_back();
+        LoadIconAs(ctx.memory, ctx.cache, path, kProgramIconFile, static_cast<std::int16_t>(n),
+                   entry);
+        // Named as the buttons name it, the entry lets go of its image when it goes.
+        entry.fileName = std::string(kProgramIconFile);
+        entry.iconNumber = static_cast<std::int16_t>(n);
+    }
+}
+
+}  // namespace kelp

@@ -1,0 +1,92 @@
+// The command line: --help and --version, and wrong usage, which exits with
+// 2 before anything is read or written.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "icntool/command_line.hpp"
+#include "icntool/icntool_fixtures.hpp"
+
+namespace kelp::test {
+namespace {
+
+TEST(IcntoolUsage, HelpAndVersionGoToStandardOutput) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"help"}, {"export", "--help"}, {"list", "-h"}}) {
+        const ToolRun run = Icntool(args);
+        EXPECT_EQ(run.code, 0) << args[0];
+        EXPECT_TRUE(run.out.starts_with("Usage: icntool COMMAND")) << run.out;
+        for (const char* command : {"list", "export", "import", "sheet", "text", "fromtext"})
+            EXPECT_NE(run.out.find("\n  " + std::string(command) + " "), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
+    const ToolRun version = Icntool({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("icntool \\(KELP\\) [0-9]+\\.[0-9]+\n")))
+        << version.out;
+}
+
+TEST(IcntoolUsage, WrongUsageExitsWithTwoAndSaysWhat) {
+    WorkDir dir;
+    WriteFile("F.ICN", IconA());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{}, "no command given"},
+        {{"draw", "F.ICN"}, "unknown command draw"},
+        {{"--verbose"}, "unknown option --verbose"},
+        {{"list"}, "list takes FILE.ICN, given 0 names"},
+        {{"list", "F.ICN", "G.ICN"}, "list takes FILE.ICN, given 2 names"},
+        {{"import", "a.png"}, "import takes IN.png FILE.ICN, given 1 name"},
+        {{"export", "F.ICN"}, "export needs -o OUT, where to write"},
+        {{"export", "F.ICN", "-o"}, "export: option -o needs a value"},
+        {{"export", "F.ICN", "-o", "a", "--output=b"}, "export: option --output given twice"},
+        {{"export", "F.ICN", "-x", "-o", "a"}, "export: unknown option -x"},
+        {{"export", "F.ICN", "--all=yes", "-o", "a"}, "export: option --all takes no value"},
+        {{"export", "F.ICN", "-n", "1", "--all", "-o", "a"},
+         "--number and --all do not go together"},
+        {{"export", "F.ICN", "-n", "0", "-o", "a"},
+         "--number takes an icon number from 1 to 32767, not '0'"},
+        {{"text", "F.ICN", "-n", "two"},
+         "--number takes an icon number from 1 to 32767, not 'two'"},
+        {{"import", "a.png", "F.ICN", "--replace", "1", "--append"},
+         "--replace and --append do not go together"},
+        {{"import", "a.png", "F.ICN", "--replace", "-3"},
+         "--replace takes an icon number from 1 to 32767, not '-3'"},
+        {{"sheet", "F.ICN", "-o", "s.png", "--scale", "17"},
+         "--scale takes a whole number from 1 to 16, not '17'"},
+        {{"fromtext", "-", "F.ICN", "-p", "P.RGB"}, "fromtext: unknown option -p"},
+    };
+    const auto before = Snapshot(dir.path());
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        const ToolRun run = Icntool(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "icntool: " + message + "\nTry 'icntool --help' for more information.\n");
+    }
+    EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+// Options anywhere, joined values, "--" before an operand that starts with
+// a dash, "-" as an operand.
+TEST(IcntoolUsage, OptionsAndOperandsAreSortedOut) {
+    const std::array<icntool::OptionDef, 3> options{{
+        {"--number", "-n", true},
+        {"--output", "-o", true},
+        {"--all", "", false},
+    }};
+    const std::vector<std::string> words{"-n3", "A.ICN", "--all", "--output=x y",
+                                         "-",   "--",    "-odd"};
+    const icntool::ParsedCommandLine parsed = icntool::ParseCommandLine(words, options);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.line.operands, (std::vector<std::string>{"A.ICN", "-", "-odd"}));
+    EXPECT_EQ(*parsed.line.value("--number"), "3");
+    EXPECT_EQ(*parsed.line.value("--output"), "x y");
+    EXPECT_TRUE(parsed.line.has("--all"));
+    EXPECT_EQ(icntool::ParseNumber("007", 1, 9), 7);
+    EXPECT_EQ(icntool::ParseNumber("10", 1, 9), std::nullopt);
+    EXPECT_EQ(icntool::ParseNumber("+1", 1, 9), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kelp::test
