@@ -76,7 +76,7 @@ if [ "$mode" = bench ]; then
   cmake --build build --target kelp kelp_icons kelp_bench x_first_frame x_click_latency
   build/bench/kelp_bench
   bench/program_figures.sh "$2"
-  exec bench/window_figures.sh kelp=build/kelp floor="$2"
+  exec bench/window_figures.sh kelp="$PWD/build/kelp" floor="$(readlink -f "$2")"
 fi
 
 cmake --build build --target kelp kelp_icons
