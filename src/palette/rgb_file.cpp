@@ -1,4 +1,5 @@
 #include "palette/rgb_file.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>

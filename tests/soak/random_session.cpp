@@ -173,16 +173,16 @@ RandomSessionReport RunRandomSession(std::uint64_t seed, long events) {
                 }
                 if (left > 0) script.checkpoint(refill);
             };
-            refill();
             screen.BuildMainScreen(MainScreen::kStartRequest);
+            refill();
             MainLoop loop(screen, [&](Command command) {
                 ++report.commands;
                 ++report.byCommand[static_cast<std::size_t>(command)];
                 const std::string wrong = inspector.Inspect(screen);
                 if (!wrong.empty()) {
                     throw Stop{"after command " + std::to_string(report.commands) + " (number " +
-                               std::to_string(static_cast<int>(command)) + "), event " +
-                               std::to_string(report.events) + ": " + wrong};
+                               std::to_string(static_cast<int>(command)) + "), within the first " +
+                               std::to_string(report.events) + " events: " + wrong};
                 }
             });
             loop.Run();
@@ -192,8 +192,8 @@ RandomSessionReport RunRandomSession(std::uint64_t seed, long events) {
         } catch (const Stop& stop) {
             report.failure = stop.why;
         } catch (const ProgramExit& e) {
-            report.failure = "the program ended with \"" + e.message() + "\" at event " +
-                             std::to_string(report.events);
+            report.failure = "the program ended with \"" + e.message() + "\" within the first " +
+                             std::to_string(report.events) + " events";
         }
     }
     return report;

@@ -1,9 +1,9 @@
 #pragma once
 
-// A long random session: the program, as main() starts it, on the headless
-// platform, fed random mouse and key events from one seed, and looked at
-// after every command. When a run ends (Exit, the close button) another
-// starts in the same folder, until the events are used up.
+// A long random session: the program's main screen and main loop, made as
+// the program makes them, on the headless platform, fed random mouse and key
+// events from one seed, and looked at after every command. When a run ends (Exit, the close button)
+// another starts in the same folder, until the events are used up.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace kelp::test {
 
 struct RandomSessionReport {
     std::string failure;  // empty when the program stayed consistent throughout
-    long events = 0;      // events delivered
+    long events = 0;      // events made (all delivered, unless a failure stopped the session)
     long commands = 0;    // commands that ran to their end
     int runs = 0;  // program runs (each ended by Exit or the close button, the last by the events
                    // running out)
