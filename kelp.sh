@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # Sets KELP up on a Debian machine and runs it, or its tests.
-#   ./kelp.sh         install what is missing, build, start the program in run/
-#   ./kelp.sh test    install what is missing, build, run every test
+#   ./kelp.sh                 install what is missing, build, start the program in run/
+#   ./kelp.sh test            install what is missing, build, run every test
+#   ./kelp.sh sanitize        the same tests, built with AddressSanitizer and
+#                             UndefinedBehaviorSanitizer (in build-asan/)
+#   ./kelp.sh fuzz SECONDS    run each fuzz target for SECONDS (fuzz/run.sh)
+#   ./kelp.sh bench FLOOR     the benchmarks and the whole-program figures beside
+#                             FLOOR, a bare SDL2 window built apart (bench/)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-run}
+usage() { echo "usage: $0 [run|test|sanitize|fuzz SECONDS|bench FLOOR]" >&2; exit 2; }
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  run|test|sanitize) ;;
+  fuzz|bench) [ $# -ge 2 ] || usage ;;
+  *) usage ;;
 esac
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
-if [ "$mode" = test ]; then
+if [ "$mode" != run ]; then
   # Xvfb, xdotool and xwd for the tests in a real window; ImageMagick for a
   # PNG made by another tool; dpkg-dev and file for the Debian package and
-  # desktop-file-utils for the desktop entry.
-  packages+=(xvfb xdotool x11-apps imagemagick dpkg-dev file desktop-file-utils)
+  # desktop-file-utils for the desktop entry; Google Benchmark and XTest for
+  # the benchmarks and the click probe.
+  packages+=(xvfb xdotool x11-apps imagemagick dpkg-dev file desktop-file-utils
+             libbenchmark-dev libxtst-dev)
+fi
+if [ "$mode" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
 fi
 
 missing=()
@@ -47,6 +59,29 @@ if [ "$mode" = test ]; then
   cmake --build build
   cd build
   exec ctest --output-on-failure --timeout 300 -j "$(nproc)"
+fi
+
+if [ "$mode" = sanitize ]; then
+  # Every report stops the test that caused it; the leaks of system libraries
+  # that the SDL window loads are listed one by one in sanitizers/lsan.supp.
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_SANITIZE=ON >/dev/null
+  cmake --build build-asan
+  export ASAN_OPTIONS=detect_leaks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$PWD/sanitizers/lsan.supp:print_suppressions=0
+  cd build-asan
+  exec ctest --output-on-failure --timeout 900 -j "$(nproc)"
+fi
+
+if [ "$mode" = fuzz ]; then
+  exec fuzz/run.sh "$2"
+fi
+
+if [ "$mode" = bench ]; then
+  cmake --build build --target kelp kelp_icons kelp_bench x_first_frame x_click_latency
+  build/bench/kelp_bench
+  bench/program_figures.sh "$2"
+  exec bench/window_figures.sh kelp="$PWD/build/kelp" floor="$(readlink -f "$2")"
 fi
 
 cmake --build build --target kelp kelp_icons

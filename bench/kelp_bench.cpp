@@ -1,7 +1,9 @@
-// How long the program's frequent and visible steps take: a screen build,
-// bringing a full grid in line with its icon, the pointer following the
-// mouse over the command zones, a drag with each shape tool, a flood fill of
-// a 64 x 64 icon, and scaling a frame for the window.
+// How long the program's frequent and visible steps take: the start-up to
+// the first frame, a full redraw of the main screen, one main-loop pass
+// (pointer moving and at rest), bringing a full grid in line with its icon,
+// a drag with each shape tool, a flood fill of a 64 x 64 icon, ordering file
+// lists, scaling a frame for the window, and building an entry from a spec
+// that asks for thousands of alternative images.
 // Run: build/bench/kelp_bench
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "editor/main_zones.hpp"
 #include "editor/tool.hpp"
 #include "editor/toolbox.hpp"
+#include "iconlib/icon_entry.hpp"
 #include "platform/backend/frame_scaler.hpp"
 #include "platform/backend/headless_backend.hpp"
 #include "platform/platform.hpp"
@@ -63,6 +66,8 @@ struct InIconDirectory {
     std::filesystem::path back;
 };
 
+// From nothing to the first frame, in the process: the machine and the
+// shared objects are made, Kelp.ICN is read and the main screen is drawn.
 void BM_FirstMainScreenBuild(benchmark::State& state) {
     InIconDirectory in;
     for (auto _ : state) {
@@ -73,6 +78,22 @@ void BM_FirstMainScreenBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstMainScreenBuild)->Unit(benchmark::kMillisecond);
+
+// A full redraw of the main screen: the switch to the other screen height
+// draws every panel, Button, the grid and the colour bar again.
+void BM_FullRedrawOfTheMainScreen(benchmark::State& state) {
+    InIconDirectory in;
+    Machine m;
+    MainScreen screen(m.ctx, m.display, m.objects.selector);
+    screen.BuildMainScreen(MainScreen::kStartRequest);
+    int mode = 1;
+    for (auto _ : state) {
+        mode = 3 - mode;
+        screen.BuildMainScreen("VGA " + std::to_string(mode));
+        benchmark::DoNotOptimize(m.platform.graphics.generation());
+    }
+}
+BENCHMARK(BM_FullRedrawOfTheMainScreen)->Unit(benchmark::kMillisecond);
 
 void BM_RefreshWholeGrid64x64(benchmark::State& state) {
     InIconDirectory in;
@@ -116,6 +137,24 @@ struct ScriptedMachine {
     Platform platform;
     SharedObjects objects;
 };
+
+// A pass of the main loop while the pointer stays where it is: what the loop
+// costs for every event that changes nothing.
+void BM_MainLoopPassAtRest(benchmark::State& state) {
+    InIconDirectory in;
+    ScriptedMachine m;
+    MainScreen screen(m.objects.ctx, m.objects.display, m.objects.selector);
+    screen.BuildMainScreen(MainScreen::kStartRequest);
+    Script& script = m.backend.script();
+    script.move(300, 150);
+    MouseDevice& mouse = m.objects.mouse;
+    for (auto _ : state) {
+        script.idle();
+        mouse.PollZones(screen.zones(), true, true);
+        benchmark::DoNotOptimize(mouse.ZoneIndex());
+    }
+}
+BENCHMARK(BM_MainLoopPassAtRest)->Unit(benchmark::kMicrosecond);
 
 // One drag of a tool over the grid: pressed at cell (3, 3), 100 pointer
 // moves, released. The feedback is redrawn at every move.
@@ -218,6 +257,24 @@ void BM_OrderFileList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OrderFileList)->Arg(256)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// An entry built from a spec that asks for n alternative images (all of one
+// icon, the tokens after the string's end being empty) and released again.
+void BM_SpecWithAlternativeImages(benchmark::State& state) {
+    InIconDirectory in;
+    Machine m;
+    const std::string spec = "0 0 Kelp.ICN 1 0 0  0 " + std::to_string(state.range(0));
+    for (auto _ : state) {
+        IconEntry entry;
+        entry.InitFromSpec(m.ctx, spec, 1);
+        benchmark::DoNotOptimize(entry.altImages->items.data());
+    }
+}
+BENCHMARK(BM_SpecWithAlternativeImages)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "iconlib/icon_entry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -16,6 +17,10 @@ namespace {
 
 constexpr std::size_t kCaptionLength = 20;
 constexpr std::size_t kFileNameLength = 12;
+// A spec is a string of the program's string type: at most 255 characters.
+// That also bounds its alternative images: their icon numbers are tokens of
+// the same string, so a count beyond them only repeats the empty token.
+constexpr std::size_t kSpecLength = 255;
 
 // A decimal number such as 12, -0.5 or 1.5E3; 0 for anything else.
 double RealValue(const std::string& text) {
@@ -124,6 +129,7 @@ void IconEntry::InitFromIcon(Context& ctx, int atX, int atY, std::string_view na
 void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) {
     if (mode == 0) mode = kTPImage;
     Init();
+    spec = CutTo(spec, kSpecLength);
     IconEntry* current = this;
     while (!spec.empty()) {
         IconEntry& e = *current;
@@ -148,8 +154,11 @@ void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) 
         }
         TakeImage(ctx, e, mode);
 
-        // Alternative images come from the same file, read whatever the mode;
-        // each goes to the front, so the list ends up in reverse order.
+        // Alternative images come from the same file, read whatever the mode.
+        // The list holds them in the reverse order of their tokens: they are
+        // appended in token order and the list is turned round once, so a
+        // count of thousands costs no more than thousands of steps.
+        if (alternatives > 0) e.altImages->items.reserve(static_cast<std::size_t>(alternatives));
         for (int k = 1; k <= alternatives; ++k) {
             AltImage alt;
             alt.fileName = e.fileName;
@@ -162,8 +171,9 @@ void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) 
                 alt.image = scratch.image;
                 scratch.cache = nullptr;  // the reference is the AltImage's now
             }
-            e.altImages->items.insert(e.altImages->items.begin(), std::move(alt));
+            e.altImages->items.push_back(std::move(alt));
         }
+        if (e.altImages) std::reverse(e.altImages->items.begin(), e.altImages->items.end());
 
         if (!spec.empty()) {
             e.next = std::make_unique<IconEntry>();

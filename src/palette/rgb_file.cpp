@@ -1,9 +1,5 @@
 #include "palette/rgb_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -119,17 +115,10 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// A new file of that name with the text, written beside an empty file made
-// for it and renamed over it; the empty file goes again if that fails.
+// A new file of that name with the text; it appears whole or not at all.
 std::string WriteNewFile(std::string_view name, std::string_view text, const WriteCall& write) {
-    const std::filesystem::path path = ResolveFileName(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return Because("Write", name, "cannot create it: " + ErrorText(errno));
-    ::close(fd);
-    const std::string failed = ReplaceFileContents(path, {}, BytesOf(text), write);
+    const std::string failed = CreateFileWithContents(ResolveFileName(name), BytesOf(text), write);
     if (failed.empty()) return {};
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
     return Because("Write", name, failed);
 }
 

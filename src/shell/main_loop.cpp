@@ -20,6 +20,7 @@ LoopEnd MainLoop::Run() {
             mouse.AwaitRelease(screen_.zones(), true, true);
         }
         mouse.FlushKeyboard();
+        if (afterCommand_) afterCommand_(command);
     }
     return LoopEnd::Exit;
 }

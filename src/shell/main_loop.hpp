@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "shell/main_commands.hpp"
 
 namespace kelp {
@@ -15,7 +18,13 @@ enum class LoopEnd { Exit, Close };
 // latched there.
 class MainLoop {
 public:
-    explicit MainLoop(MainScreen& screen) : screen_(screen), commands_(screen) {}
+    // Called after every command has run to its end (the release awaited,
+    // the keys dropped), with the command: a place to look at the program
+    // between two commands. The program passes none.
+    using AfterCommand = std::function<void(Command)>;
+
+    explicit MainLoop(MainScreen& screen, AfterCommand afterCommand = {})
+        : screen_(screen), commands_(screen), afterCommand_(std::move(afterCommand)) {}
 
     LoopEnd Run();
 
@@ -26,6 +35,7 @@ private:
 
     MainScreen& screen_;
     MainCommands commands_;
+    AfterCommand afterCommand_;
 };
 
 }  // namespace kelp

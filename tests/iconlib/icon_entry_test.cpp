@@ -164,6 +164,42 @@ TEST(IconSpec, AnEntryWithoutAnImageReleasesNobodyElses) {
     EXPECT_EQ(lib.s.cache.users("LIB.ICN", 1), 1u);
 }
 
+// The largest count a spec can ask for: the tokens after the string's end
+// are empty, so every alternative past them is icon 1; the list still holds
+// them all, in reverse token order, each with its own reference.
+TEST(IconSpec, TheLargestAlternativeCountBuildsTheWholeListAndReleasesIt) {
+    Library lib;
+    IconEntry entry;
+    entry.InitFromSpec(lib.s.ctx, "0 0 LIB.ICN 2 0 0  0 32767 5 3 2", 1);
+    ASSERT_TRUE(entry.altImages);
+    const std::vector<AltImage>& items = entry.altImages->items;
+    ASSERT_EQ(items.size(), 32767u);
+    EXPECT_EQ(entry.altImages->count, 32767);
+    EXPECT_EQ(entry.altImages->tag, 5);
+    EXPECT_EQ(items.back().iconNumber, 3);  // the first token comes last
+    EXPECT_EQ(items[items.size() - 2].iconNumber, 2);
+    EXPECT_EQ(items.front().iconNumber, 1);
+    EXPECT_EQ(lib.s.cache.users("LIB.ICN", 1), 32765u);
+    EXPECT_EQ(lib.s.cache.users("LIB.ICN", 2), 2u);  // the entry's image and one alternative
+    EXPECT_EQ(entry.next, nullptr);                  // the alternatives took every token
+    entry.Done();
+    EXPECT_EQ(lib.s.cache.size(), 0u);
+    EXPECT_EQ(lib.s.platform.memory.inUse(), 0u);
+}
+
+// A spec is a string of at most 255 characters: what lies beyond is not read.
+TEST(IconSpec, ReadsNoMoreThan255Characters) {
+    Library lib;
+    const std::string first = "0 0 LIB.ICN 1 0 0  0 0 ";
+    const std::string tail = " 1 LIB.ICN";
+    // The second group's x fills the string up to its 255th character.
+    const std::string cut = first + std::string(255 - first.size() - tail.size(), '7') + tail;
+    IconEntry entry;
+    entry.InitFromSpec(lib.s.ctx, cut + " 9", 1);  // icon 9 would be fatal
+    EXPECT_EQ(Describe(entry, lib.icons),
+              "0,0 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1 | 0,1 LIB.ICN#1 cap 0,0 '' v 0 3x2 img #1");
+}
+
 TEST(IconSpec, IconsThatCannotBeReadAreFatalAndLeakNothing) {
     // clang-format off
     const struct {

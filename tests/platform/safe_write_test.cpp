@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -217,6 +218,47 @@ TEST(SafeWrite, FailsOnFilesItCannotReplace) {
               "cannot find the file: No such file or directory");
     EXPECT_EQ(ReplaceFileContents("DIR.ICN", {}, a), "cannot open it for writing: Is a directory");
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"DANGLING.ICN", "DIR.ICN"}));
+}
+
+// A new file appears whole with the mode the umask leaves, or not at all,
+// and never over a file that is there already.
+TEST(SafeWrite, CreatesANewFileWholeOrNotAtAll) {
+    const Bytes a = IconA(), b = IconB();
+    const struct {
+        const char* what;
+        mode_t umask;
+        std::optional<Bytes> there;  // a file of that name before
+        WriteCall write;
+        std::string error;
+        std::optional<Bytes> after;  // none: no file
+        unsigned mode;
+    } cases[] = {
+        {"umask 022", 022, std::nullopt, {}, "", a, 0644},
+        {"umask 077", 077, std::nullopt, {}, "", a, 0600},
+        {"umask 0", 0, std::nullopt, {}, "", a, 0666},
+        {"a file of that name", 022, b, {}, "cannot create it: File exists", b, 0644},
+        {"a disk that fills", 022, std::nullopt, DiskFullAfter(3),
+         "write failed after 3 bytes: No space left on device", std::nullopt, 0},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        WorkDir dir;
+        if (tc.there) {
+            WriteFile("NEW.ICN", *tc.there);
+            fs::permissions("NEW.ICN", fs::perms(0644));
+        }
+        const mode_t old = ::umask(tc.umask);
+        const std::string error = CreateFileWithContents("NEW.ICN", a, tc.write);
+        ::umask(old);
+        EXPECT_EQ(error, tc.error);
+        if (tc.after) {
+            EXPECT_EQ(ReadFile("NEW.ICN"), *tc.after);
+            EXPECT_EQ(ModeOf("NEW.ICN"), tc.mode);
+            EXPECT_EQ(dir.Names(), std::set<std::string>{"NEW.ICN"});
+        } else {
+            EXPECT_EQ(dir.Names(), std::set<std::string>{});
+        }
+    }
 }
 
 // Temporary files of our pattern are left behind only where the file system

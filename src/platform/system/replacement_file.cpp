@@ -148,6 +148,19 @@ bool ReplacementFile::RenameOver(const fs::path& target) {
     return true;
 }
 
+bool ReplacementFile::LinkAs(const fs::path& target) {
+    if (name_.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            return false;
+        }
+    } else if (::link(name_.c_str(), target.c_str()) != 0) {
+        return false;
+    }
+    Discard();  // closes it, and unlinks the temporary name if it has one
+    return true;
+}
+
 void RemoveStaleReplacements(const fs::path& target) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string targetName = target.filename().string();

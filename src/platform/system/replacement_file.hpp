@@ -34,6 +34,10 @@ public:
     bool Name();
     // Closes the file and renames it over target.
     bool RenameOver(const std::filesystem::path& target);
+    // Links the file in as target, which must not exist (EEXIST otherwise),
+    // and drops its temporary name. Call it only once the contents are
+    // synced. An unnamed file needs /proc for it.
+    bool LinkAs(const std::filesystem::path& target);
 
 private:
     ReplacementFile() = default;

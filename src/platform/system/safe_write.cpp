@@ -225,6 +225,34 @@ std::string WriteInPlace(int fd, Bytes oldBytes, Bytes newBytes, const WriteCall
 
 }  // namespace
 
+std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const WriteCall& write) {
+    const IgnoredSignal fileSizeLimit(SIGXFSZ);
+    RemoveStaleReplacements(path);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const auto kind : {ReplacementFile::Kind::Unnamed, ReplacementFile::Kind::Named}) {
+        const bool last = kind == ReplacementFile::Kind::Named;
+        std::optional<ReplacementFile> temp = ReplacementFile::Create(path, kind);
+        if (!temp) {
+            const int code = errno;
+            if (!last && !FolderRefuses(code)) continue;  // no unnamed files on this file system
+            return Because("cannot create it", code);
+        }
+        if (::fchmod(temp->fd(), 0666 & ~mask) != 0) return Because("cannot set its mode", errno);
+        std::size_t done = 0;
+        if (!WriteAll(temp->fd(), bytes, write, done)) return WriteFailed(done, errno);
+        if (::fsync(temp->fd()) != 0) return Because("sync failed", errno);
+        if (temp->LinkAs(path)) {
+            SyncFolder(path);
+            return {};
+        }
+        const int code = errno;
+        if (!last && code == ENOENT) continue;  // /proc is not there to link it in through
+        return Because("cannot create it", code);
+    }
+    return "cannot create it";
+}
+
 std::string ReplaceFileContents(const fs::path& path, Bytes oldBytes, Bytes newBytes,
                                 const WriteCall& write) {
     const IgnoredSignal fileSizeLimit(SIGXFSZ);

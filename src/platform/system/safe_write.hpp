@@ -40,4 +40,15 @@ using WriteCall = std::function<long(int fd, std::span<const std::uint8_t> bytes
                                               std::span<const std::uint8_t> newBytes,
                                               const WriteCall& write = {});
 
+// Creates the file at path, which does not exist, holding bytes: the file
+// appears whole, with permissions 0666 less the umask, or not at all; a file
+// that appears under that name meanwhile is left alone ("cannot create it:
+// File exists"). The bytes go into a temporary file in the same folder,
+// which is synced and then linked in under the name; temporary files of
+// that name left by processes that no longer run are removed first, as at
+// every save. Returns an empty string on success, else what failed.
+[[nodiscard]] std::string CreateFileWithContents(const std::filesystem::path& path,
+                                                 std::span<const std::uint8_t> bytes,
+                                                 const WriteCall& write = {});
+
 }  // namespace kelp
