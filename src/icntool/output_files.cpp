@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
 
 namespace kelp::icntool {
@@ -25,21 +26,6 @@ struct Before {
 std::string Failed(const fs::path& path, const std::string& why) {
     return "Write of " + path.string() + " failed: " + why;
 }
-
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // What the file holds now, after checking that it can be written; error set
 // when it cannot.

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "faults/save_helpers.hpp"
 #include "faults/small_disk.hpp"
 #include "iconlib/icn_file.hpp"
 #include "iconlib/icn_fixtures.hpp"
@@ -21,18 +22,6 @@ namespace kelp::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-Bytes BytesOf(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
-
-std::string SaveIcon(const std::string& name, std::int16_t n, const Bytes& icon) {
-    IconEntry entry;
-    entry.width = static_cast<std::int16_t>(image::Width(icon));
-    entry.height = static_cast<std::int16_t>(image::Height(icon));
-    entry.image = icon;
-    return WriteIcon(name, kTPImage, n, entry).message;
-}
 
 PaletteTable OtherPalette() {
     PaletteTable table = DefaultPalette();

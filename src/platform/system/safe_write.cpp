@@ -1,4 +1,5 @@
 #include "platform/system/safe_write.hpp"
+#include "platform/system/descriptor.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -44,21 +45,6 @@ private:
     int signal_;
     bool active_ = false;
     struct sigaction previous_ {};
-};
-
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
 };
 
 std::string Because(const std::string& what, int code) {
