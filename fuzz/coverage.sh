@@ -15,11 +15,11 @@ declare -A parts=(
   [icn_walk]="src/iconlib/icn_walk.hpp:. src/iconlib/icn_file.cpp:Dimensions|Offset|Reach|IconNumber|IsIconFile|OpenForWalk|FileSource"
   [load_icon]="src/iconlib/icn_file.cpp:LoadIcon|FileSource|IconReadFailed"
   [rgb_file]="src/palette/rgb_file.cpp:Parse|Read|Because|TooLong|Integer|Name|Value|SkipLine|atEnd|IsBlank|IsLineEnd|PaletteFileText"
-  [icon_spec]="src/iconlib/icon_entry.cpp:. src/iconlib/icon_drawing.cpp:. src/platform/system/strings.cpp:StrToInt|NextToken|CutTo"
+  [icon_entry]="src/iconlib/icon_entry.cpp:. src/iconlib/icon_drawing.cpp:. src/platform/system/strings.cpp:StrToInt|NextToken|CutTo"
   [formatted_text]="src/ui/formatted_text.cpp:."
   [caption]="src/iconlib/caption.cpp:."
 )
-targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=(icn_walk load_icon rgb_file icon_spec formatted_text caption)
+targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=(icn_walk load_icon rgb_file icon_entry formatted_text caption)
 
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKELP_FUZZ=ON \

@@ -8,11 +8,11 @@
 # as build-fuzz/findings/TARGET/crash-* (or leak-*, timeout-*) and makes the
 # script exit with 1. Prints one line per target: executions, coverage
 # (edges and features) and corpus size. Targets: icn_walk load_icon rgb_file
-# icon_spec formatted_text caption (all when none is named).
+# icon_entry formatted_text caption (all when none is named).
 # Needs Debian's clang and libclang-rt-dev (./kelp.sh fuzz installs them).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-all=(icn_walk load_icon rgb_file icon_spec formatted_text caption)
+all=(icn_walk load_icon rgb_file icon_entry formatted_text caption)
 [ $# -ge 1 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
 seconds=$1; shift
 targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
@@ -39,9 +39,9 @@ for line in "Black               0   0   0" "Blue                0   0  42" "Mag
   palette+="$line\\r\\n"
 done
 seed rgb_file standard "$palette$palette$palette${palette}Extra               1   2   3\\r\\n"
-seed icon_spec button '\x01\x10\x00\x10\x0005 04 A.ICN 2 0 0  0 0'
-seed icon_spec chain '\x05\x00\x00\x00\x0010 02 A.ICN 1 0 0  0 0 15 20 A 3 2 3 Hi 1.5 2 9 3 2'
-seed icon_spec caption '\x04\x20\x00\x20\x000 0 A.ICN 1 4 4 \x02Bold\x02\x0eNext 0 0'
+seed icon_entry button '\x01\x10\x00\x10\x0005 04 A.ICN 2 0 0  0 0'
+seed icon_entry chain '\x05\x00\x00\x00\x0010 02 A.ICN 1 0 0  0 0 15 20 A 3 2 3 Hi 1.5 2 9 3 2'
+seed icon_entry caption '\x04\x20\x00\x20\x000 0 A.ICN 1 4 4 \x02Bold\x02\x0eNext 0 0'
 seed formatted_text undo '\x00\x10\x00\x10\x00\x60\x00\x30\x00//C1//JH//JVUndo'
 seed formatted_text help '\x01\x00\x00\x00\x00\x7f\x02\xdf\x01//L1.//JH//C1File Functions://JN//N3//T1   Allows selection.//N1//PV3//PH4x//N-y'
 seed formatted_text sliders '\x00\x20\x00\x20\x00\x00\x01\x00\x01//C1//N2  Red Mix//N4Green Mix//N4 Blue Mix'
