@@ -26,26 +26,8 @@ floor=$(readlink -f "$1"); runs=${2:-5}
 for f in "$kelp" "$probe" "$floor"; do [ -x "$f" ] || { echo "missing: $f" >&2; exit 2; }; done
 [ -f "$icons" ] || { echo "missing: $icons" >&2; exit 2; }
 
-xvfb_pid=""; prog_pid=""; work=$(mktemp -d)
-cleanup() {
-  [ -n "$prog_pid" ] && kill -9 "$prog_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$icons" "$work/Kelp.ICN"
-export KELP_NO_DIALOG=1 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-
-start_x() {
-  exec 9<> <(:)
-  Xvfb -displayfd 9 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  local n=""
-  for _ in $(seq 100); do read -r -t 0.1 n <&9 && break; done
-  [ -n "$n" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$n"
-}
-stop_x() { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""; }
+# shellcheck source=x_session.sh
+. "$here/bench/x_session.sh"
 
 # Starts a program through the probe; sets prog_pid, mapped_ms, frame_ms and
 # the window's geometry (X Y WIDTH HEIGHT).
@@ -60,11 +42,6 @@ start_program() {
   win=$(xdotool search --onlyvisible --pid "$prog_pid" | head -n1)
   eval "$(xdotool getwindowgeometry --shell "$win")"
 }
-stop_program() { kill -9 "$prog_pid" 2>/dev/null || true; prog_pid=""; }
-
-# CPU nanoseconds and context switches of all the program's threads.
-cpu_ns() { cat /proc/"$prog_pid"/task/*/schedstat | awk '{n += $1} END {print n}'; }
-switches() { cat /proc/"$prog_pid"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
 peak_kb() { awk '/^VmHWM:/ {print $2}' /proc/"$prog_pid"/status; }
 
 # "cpu_pct wakeups_per_s" over 5 s at rest.
@@ -86,7 +63,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 : >"$work/kelp.txt"; : >"$work/floor.txt"
 for _ in $(seq "$runs"); do
   for name in kelp floor; do
-    start_x
+    start_x 1600x1000x24
     if [ "$name" = kelp ]; then start_program "$kelp"; else start_program "$floor" --size 1280 700; fi
     sleep 1
     read -r cpu wakeups < <(idle)
@@ -124,7 +101,7 @@ echo
 printf '%-22s %14s %10s\n' "KELP at rest in" "CPU, % core" "wake-ups/s"
 for entry in "${screens[@]}"; do
   name=${entry%%|*}; steps=${entry#*|}
-  start_x; start_program "$kelp"; sleep 0.5
+  start_x 1600x1000x24; start_program "$kelp"; sleep 0.5
   eval "$steps"
   sleep 1
   read -r cpu wakeups < <(idle)

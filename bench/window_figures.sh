@@ -25,28 +25,11 @@ icons=$here/build/Kelp.ICN
 [ -f "$icons" ] || { echo "build Kelp.ICN first: cmake --build build --target kelp_icons" >&2; exit 2; }
 [ $# -gt 0 ] || { sed -n '2,20p' "$0" >&2; exit 2; }
 
-xvfb_pid=""; prog_pid=""; work=$(mktemp -d)
-cleanup() {
-  [ -n "$prog_pid" ] && kill -9 "$prog_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_x() {  # SCREEN
-  exec 9<> <(:)
-  Xvfb -displayfd 9 -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  local n=""
-  for _ in $(seq 100); do read -r -t 0.1 n <&9 && break; done
-  [ -n "$n" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$n"
-}
-stop_x() { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""; }
+# shellcheck source=x_session.sh
+. "$here/bench/x_session.sh"
 
 start_program() {  # CMD...
-  (cd "$work" && KELP_NO_DIALOG=1 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-     exec "$@" >/dev/null 2>&1) &
+  (cd "$work" && exec "$@" >/dev/null 2>&1) &
   prog_pid=$!
   win=""
   for _ in $(seq 300); do
@@ -57,11 +40,6 @@ start_program() {  # CMD...
   eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y WIDTH HEIGHT
   sleep 1
 }
-stop_program() { kill -9 "$prog_pid" 2>/dev/null || true; wait "$prog_pid" 2>/dev/null || true; prog_pid=""; }
-
-# Context switches and CPU nanoseconds of all threads of the program.
-switches() { cat /proc/"$prog_pid"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
-cpu_ns() { cat /proc/"$prog_pid"/task/*/schedstat | awk '{n += $1} END {print n}'; }
 
 wakeups_per_s() {
   local a b; a=$(switches); sleep 5; b=$(switches)
@@ -98,7 +76,6 @@ click_ms() {  # KIND: kelp samples the clicked cell's pixel in the true-size
 }
 
 screens=("" "1000x600x24" "1600x1000x24" "2400x1300x24")
-cp "$icons" "$work/Kelp.ICN"
 for spec in "$@"; do
   name=${spec%%=*}; binary=${spec#*=}
   for scale in 1 2 3; do
