@@ -22,17 +22,7 @@ using test::Click;
 using test::DragCells;
 using test::Point;
 
-// Looks at the screen (test::steps::Look) and counts the looks taken, so a
-// test can tell that its script got as far as every one of them.
-struct Looks {
-    int taken = 0;
-    void operator()(Script& s, std::function<void()> check) {
-        test::steps::Look(s, [this, check] {
-            ++taken;
-            check();
-        });
-    }
-};
+using test::steps::Looks;
 
 constexpr Point kHelpMenu{108, 8};
 constexpr Point kVideoModeMenu{221, 8};

@@ -27,17 +27,7 @@ constexpr Point kEgaHi{254, 52};
 constexpr Point kVgaHi{254, 72};
 constexpr Point kGridLock{593, 42};
 
-// Looks at the screen (steps::Look) and counts the looks taken, so a test
-// can tell that its script got as far as every one of them.
-struct Looks {
-    int taken = 0;
-    void operator()(Script& s, std::function<void()> check) {
-        steps::Look(s, [this, check] {
-            ++taken;
-            check();
-        });
-    }
-};
+using steps::Looks;
 
 // The grid of the start icon on a screen whose last row is maxY: 32 x 20
 // cells of 13 pixels from (108, top), top 36 in 640 x 350 and 99 in

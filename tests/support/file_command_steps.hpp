@@ -55,6 +55,18 @@ inline void Look(Script& s, std::function<void()> check) {
     s.move(kParkX, kParkY).idle(2).checkpoint(std::move(check));
 }
 
+// Look, counting the looks taken: a test that checks the count knows its
+// script did not end before it got to them.
+struct Looks {
+    int taken = 0;
+    void operator()(Script& s, std::function<void()> check) {
+        Look(s, [this, check] {
+            ++taken;
+            check();
+        });
+    }
+};
+
 // Checks that the question is on the screen, before it is answered.
 inline void ExpectAsking(Script& s, ProgramRun& run, const Question& q) {
     s.move(300, 330).idle(2).checkpoint(
