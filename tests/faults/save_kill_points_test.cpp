@@ -18,6 +18,7 @@
 #include "palette/palette_table.hpp"
 #include "palette/rgb_file.hpp"
 #include "platform/child_process.hpp"
+#include "platform/system/file_access.hpp"
 
 namespace kelp::test {
 namespace {
@@ -40,7 +41,13 @@ struct SaveCase {
     Bytes after;
     std::function<std::string()> save;
     bool withoutProc = false;  // temporaries named from the start (root only)
+    std::string link = {};     // a second name of the file: it is written in place
 };
+
+// An icon of 64 x 64 pixels, some 2 KB: two of them reach beyond 4 KiB.
+Bytes MidIcon(int offset) {
+    return Picture(Pattern(64, 64, offset));
+}
 
 std::vector<SaveCase> Cases() {
     const Bytes a = IconA(), b = IconB(), c = IconC();
@@ -58,6 +65,14 @@ std::vector<SaveCase> Cases() {
         {"a new palette file", "NEW.RGB", std::nullopt, BytesOf(newPalette),
          [] { return WritePaletteFile("NEW.RGB", OtherPalette()); }},
     };
+    const Bytes m0 = MidIcon(0), m1 = MidIcon(1), m2 = MidIcon(2), m3 = MidIcon(3);
+    cases.push_back({"an icon replaced across 4 KiB in a hard-linked file", "X.ICN",
+                     Concat({m0, m1, m2}), Concat({m0, m3, m2}),
+                     [m3] { return SaveIcon("X.ICN", 2, m3, WriteAKilobyteAtATime); }, false,
+                     "Y.ICN"});
+    cases.push_back(
+        {"an icon appended across 4 KiB to a hard-linked file", "X.ICN", m0, Concat({m0, m1}),
+         [m1] { return SaveIcon("X.ICN", 2, m1, WriteAKilobyteAtATime); }, false, "Y.ICN"});
     cases.push_back({"an icon replaced without /proc", "X.ICN", Concat({a, b, c}),
                      Concat({a, b2, c}), [b2] { return SaveIcon("X.ICN", 2, b2); }, true});
     cases.push_back({"a new palette file without /proc", "NEW.RGB", std::nullopt,
@@ -72,13 +87,26 @@ bool IsLeftoverOf(const std::string& name, const std::string& file) {
     return name == "." + file + ".kelp-new" || name == "." + file + ".kelp-old";
 }
 
+// The bytes of name as OpenFile::OpenExisting opens it.
+Bytes ReadThroughOpen(const std::string& name) {
+    std::string error;
+    const std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
+    if (!file) throw std::runtime_error("cannot open " + name + ": " + error);
+    Bytes bytes(static_cast<std::size_t>(file->size()));
+    if (!file->ReadAt(0, bytes, error)) throw std::runtime_error(error);
+    return bytes;
+}
+
 TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
     for (const SaveCase& tc : Cases()) {
         SCOPED_TRACE(tc.what);
         if (tc.withoutProc && ::geteuid() != 0) continue;  // no mount namespace of our own
         const auto setUp = [&tc](const WorkDir&) {
             if (tc.before) WriteFile(tc.file, *tc.before);
+            if (!tc.link.empty()) std::filesystem::create_hard_link(tc.file, tc.link);
         };
+        std::set<std::string> names = {tc.file};
+        if (!tc.link.empty()) names.insert(tc.link);
         // The traced save; the save after it is an ordinary one.
         const std::function<std::string()> traced = [&tc] {
             if (tc.withoutProc) HideProc();
@@ -99,7 +127,7 @@ TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
             ASSERT_EQ(whole.failed, "");
             ASSERT_FALSE(whole.killed);
             EXPECT_EQ(ReadFile(tc.file), tc.after);
-            EXPECT_EQ(dir.Names(), std::set<std::string>{tc.file});
+            EXPECT_EQ(dir.Names(), names);
             calls = whole.syscalls;
         }
         ASSERT_GT(calls, 5);
@@ -113,9 +141,11 @@ TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
             const TracedRun run = RunTraced(traced, k);
             EXPECT_TRUE(run.killed || run.failed.empty()) << run.failed;
 
+            // What the next access reads (a file written in place gets its
+            // old bytes back there if the save was killed part-way).
             const bool there = fs::exists(tc.file);
             const std::optional<Bytes> now =
-                there ? std::optional(ReadFile(tc.file)) : std::nullopt;
+                there ? std::optional(ReadThroughOpen(tc.file)) : std::nullopt;
             if (now == tc.before) {
                 ++oldSeen;
             } else if (now == tc.after) {
@@ -127,15 +157,19 @@ TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
             // Nothing else but a leftover of the killed save may be there...
             int leftovers = 0;
             for (const std::string& name : dir.Names()) {
-                if (name == tc.file) continue;
+                if (names.contains(name)) continue;
                 EXPECT_TRUE(IsLeftoverOf(name, tc.file)) << name;
+                EXPECT_NE(name, "." + tc.file + ".kelp-old") << "a copy the access left";
                 ++leftovers;
             }
             EXPECT_LE(leftovers, 1);
             // ...and it goes with the next save, which works.
             EXPECT_EQ(tc.save(), "");
             EXPECT_EQ(ReadFile(tc.file), tc.after);
-            EXPECT_EQ(dir.Names(), std::set<std::string>{tc.file});
+            if (!tc.link.empty()) {
+                EXPECT_EQ(ReadFile(tc.link), tc.after);
+            }
+            EXPECT_EQ(dir.Names(), names);
         }
         // The kill points reach from before the file changed to after.
         EXPECT_GT(oldSeen, 0);

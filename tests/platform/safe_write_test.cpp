@@ -386,7 +386,8 @@ TEST(SafeWrite, SavesAndCreatesFilesOfTheLongestNames) {
         const std::string name = std::string(length - 4, 'N') + ".ICN";
         const std::string link = std::string(length - 4, 'L') + ".ICN";
         for (const bool withoutProc : {false, true}) {
-            SCOPED_TRACE(std::to_string(length) + " bytes" + (withoutProc ? ", without /proc" : ""));
+            SCOPED_TRACE(std::to_string(length) + " bytes" +
+                         (withoutProc ? ", without /proc" : ""));
             WorkDir dir;
             WriteFile(name, a);
             const ChildReport report = RunInChild([&]() -> std::string {
