@@ -2,7 +2,9 @@
 // holds its old bytes or its new ones every time (a new file is there
 // whole or not at all), and what a killed save left behind goes with the
 // next save.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -174,6 +176,81 @@ TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
         // The kill points reach from before the file changed to after.
         EXPECT_GT(oldSeen, 0);
         EXPECT_GT(newSeen, 0);
+    }
+}
+
+// Whether now is after's first bytes followed by the rest of before: what an
+// in-place write from the front leaves when it stops part-way.
+bool NewThenOld(const Bytes& now, const Bytes& before, const Bytes& after) {
+    if (now == after) return true;
+    std::size_t prefix = 0;  // bytes of now that are after's
+    while (prefix < now.size() && prefix < after.size() && now[prefix] == after[prefix])
+        ++prefix;
+    if (now.size() > before.size()) return prefix == now.size();  // grown by new bytes only
+    if (now.size() != before.size()) return false;
+    std::size_t suffix = now.size();  // from here on, now is before's
+    while (suffix > 0 && now[suffix - 1] == before[suffix - 1])
+        --suffix;
+    return suffix <= prefix;
+}
+
+// In a folder that cannot be written there is no room for a copy of the old
+// bytes: a killed save leaves the file's first bytes new and the rest old,
+// never zeros beyond its old end, and nothing beside it.
+TEST(SaveKillPoints, WithoutACopyAKillLeavesTheFirstBytesNewAndTheRestOld) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make the file another user's";
+    const Bytes m0 = MidIcon(0), m1 = MidIcon(1), m2 = MidIcon(2), m3 = MidIcon(3);
+    const struct {
+        const char* what;
+        Bytes before, after;
+        std::int16_t n;
+        Bytes icon;
+    } cases[] = {
+        {"an icon replaced across 4 KiB", Concat({m0, m1, m2}), Concat({m0, m3, m2}), 2, m3},
+        {"an icon appended across 4 KiB", m0, Concat({m0, m1}), 2, m1},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        const auto setUp = [&tc] {
+            fs::create_directory("D");
+            WriteFile("D/X.ICN", tc.before);
+            GiveToUnprivileged("D");
+            GiveToUnprivileged("D/X.ICN");
+            fs::permissions("D", fs::perms(0555));
+        };
+        const std::function<std::string()> save = [&tc]() -> std::string {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(UnprivilegedGid()) != 0 ||
+                ::setuid(UnprivilegedUid()) != 0) {
+                return "cannot become the unprivileged user";
+            }
+            return SaveIcon("D/X.ICN", tc.n, tc.icon, WriteAKilobyteAtATime);
+        };
+        int calls = 0;
+        {
+            WorkDir dir;
+            setUp();
+            const TracedRun whole = RunTraced(save, 0);
+            ASSERT_EQ(whole.failed, "");
+            EXPECT_EQ(ReadFile("D/X.ICN"), tc.after);
+            calls = whole.syscalls;
+            fs::permissions("D", fs::perms(0755));
+        }
+        int torn = 0;
+        for (int k = 1; k <= calls; ++k) {
+            SCOPED_TRACE("killed entering system call " + std::to_string(k));
+            WorkDir dir;
+            setUp();
+            RunTraced(save, k);
+            const Bytes now = ReadThroughOpen("D/X.ICN");
+            EXPECT_TRUE(NewThenOld(now, tc.before, tc.after)) << now.size() << " bytes";
+            if (now != tc.before && now != tc.after) ++torn;
+            std::set<std::string> names;
+            for (const auto& e : fs::directory_iterator("D"))
+                names.insert(e.path().filename().string());
+            EXPECT_EQ(names, std::set<std::string>{"X.ICN"});
+            fs::permissions("D", fs::perms(0755));
+        }
+        EXPECT_GT(torn, 0);  // the kills did come part-way
     }
 }
 
