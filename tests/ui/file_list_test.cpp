@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -124,8 +125,16 @@ TEST(FileList, CollectsMatchesThenSubdirectories) {
     }
 }
 
-FileEntry Entry(const char* name, bool directory) {
+FileEntry Entry(const std::string& name, bool directory) {
     return {name, DisplayForm(name), directory};
+}
+
+// A letter, a number and an extension: 'F', 12, ".ICN" is F12.ICN.
+std::string Numbered(char letter, std::size_t number, std::string_view extension = "") {
+    std::string name(1, letter);
+    name += std::to_string(number);
+    name += extension;
+    return name;
 }
 
 // Directories first, then files by extension, blank extensions first; within
@@ -227,10 +236,10 @@ std::vector<FileEntry> Scrambled(std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t number = (k * 7919) % 1009;
         if (k % 11 == 0) {
-            entries.push_back(Entry(("D" + std::to_string(number)).c_str(), true));
+            entries.push_back(Entry(Numbered('D', number), true));
         } else {
             const char* extension = k % 3 == 0 ? ".ICN" : k % 3 == 1 ? ".PIC" : ".icn";
-            entries.push_back(Entry(("F" + std::to_string(number) + extension).c_str(), false));
+            entries.push_back(Entry(Numbered('F', number, extension), false));
         }
     }
     return entries;
@@ -277,13 +286,13 @@ TEST(FileList, PassesOrderUpTo256EntriesAndASortBeyond) {
 // found.
 TEST(FileList, LongListsAreSortedByDirectoryExtensionAndName) {
     std::vector<FileEntry> expected = {Entry(".", true)};
-    for (int k = 0; k < 10; ++k)
-        expected.push_back(Entry(("D" + std::to_string(k)).c_str(), true));
+    for (std::size_t k = 0; k < 10; ++k)
+        expected.push_back(Entry(Numbered('D', k), true));
     expected.push_back(Entry("..", true));
     expected.push_back(Entry("README", false));
     for (const char* extension : {".ICN", ".PIC"}) {
-        for (int k = 100; k < 240; ++k)
-            expected.push_back(Entry(("F" + std::to_string(k) + extension).c_str(), false));
+        for (std::size_t k = 100; k < 240; ++k)
+            expected.push_back(Entry(Numbered('F', k, extension), false));
     }
     for (const char* name : {"my long icon a.icn", "my long icon b.icn", "my long icon c.icn"})
         expected.push_back(Entry(name, false));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/graphics.hpp"
@@ -48,6 +49,14 @@ Point Slot(int slot, int rows = 18) {
 std::string LineText(const std::string& directory) {
     if (directory.size() <= 39) return directory;
     return ".." + directory.substr(directory.size() - 37);
+}
+
+// A letter, a number and an extension: 'F', 12, ".ICN" is F12.ICN.
+std::string Numbered(char letter, int number, std::string_view extension = "") {
+    std::string name(1, letter);
+    name += std::to_string(number);
+    name += extension;
+    return name;
 }
 
 // A selector over a fresh directory that is the current one, on a fresh
@@ -195,7 +204,7 @@ TEST(FileSelector, ColumnsHoldTheRowsThatFitAndClicksBelowGoOn) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
         Dialog d(c.mode);
         for (int k = 0; k < 40; ++k)
-            d.file("F" + std::to_string(10 + k) + ".ICN");
+            d.file(Numbered('F', 10 + k, ".ICN"));
         d.selector.Rebuild();
         const std::vector<FileEntry> entries = d.selector.entries();
         ASSERT_EQ(entries.size(), 42u);
@@ -439,7 +448,7 @@ TEST(FileSelector, LongNameIsListedByItsDisplayFormAndReturnedWhole) {
 TEST(FileSelector, LongListsArePagedSoEveryEntryCanBeChosen) {
     Dialog d;
     for (int k = 0; k < 120; ++k)
-        d.file("F" + std::to_string(100 + k) + ".ICN");
+        d.file(Numbered('F', 100 + k, ".ICN"));
     d.selector.Rebuild();
     const std::vector<FileEntry> entries = d.selector.entries();
     ASSERT_EQ(entries.size(), 122u);  // with . and ..
@@ -491,19 +500,19 @@ TEST(FileSelector, ListsLongerThan256AreSortedAndPaged) {
         Dialog d(c.mode);
         // Made in an order of their own, which the listing must not keep.
         for (int k = 242; k >= 100; --k)
-            d.file("F" + std::to_string(k) + ".PIC");
+            d.file(Numbered('F', k, ".PIC"));
         for (int k = 10; k < 20; ++k)
-            d.folder("D" + std::to_string(k));
+            d.folder(Numbered('D', k));
         for (int k = 100; k < 245; ++k)
-            d.file("F" + std::to_string(k) + ".ICN");
+            d.file(Numbered('F', k, ".ICN"));
         std::vector<std::pair<std::string, bool>> expected = {{".", true}};
         for (int k = 10; k < 20; ++k)
-            expected.emplace_back("D" + std::to_string(k), true);
+            expected.emplace_back(Numbered('D', k), true);
         expected.emplace_back("..", true);
-        for (const char* extension : {".ICN", ".PIC"}) {
-            for (int k = 100; k < (extension[1] == 'I' ? 245 : 243); ++k)
-                expected.emplace_back("F" + std::to_string(k) + extension, false);
-        }
+        for (int k = 100; k < 245; ++k)
+            expected.emplace_back(Numbered('F', k, ".ICN"), false);
+        for (int k = 100; k < 243; ++k)
+            expected.emplace_back(Numbered('F', k, ".PIC"), false);
         ASSERT_EQ(expected.size(), 300u);
 
         d.selector.Rebuild();
