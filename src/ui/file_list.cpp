@@ -68,6 +68,31 @@ void ExchangePass(std::vector<SortKey>& keys, Less less) {
     }
 }
 
+// The three passes: by display form, by extension field, directories first.
+void OrderByPasses(std::vector<SortKey>& keys) {
+    ExchangePass(keys,
+                 [](const SortKey& a, const SortKey& b) { return a.displayRank < b.displayRank; });
+    ExchangePass(keys,
+                 [](const SortKey& a, const SortKey& b) { return a.extension < b.extension; });
+    ExchangePass(keys,
+                 [](const SortKey& a, const SortKey& b) { return a.directory && !b.directory; });
+}
+
+// A sort on the same keys: directories first, then by extension field, then
+// by display form, then by real name (and where the entry was, for
+// entries that are the same in all of these).
+void OrderBySort(std::vector<SortKey>& keys, const std::vector<FileEntry>& entries) {
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.directory != b.directory) return a.directory;
+        if (a.extension != b.extension) return a.extension < b.extension;
+        if (a.displayRank != b.displayRank) return a.displayRank < b.displayRank;
+        const std::string& nameA = entries[a.entry].name;
+        const std::string& nameB = entries[b.entry].name;
+        if (nameA != nameB) return nameA < nameB;
+        return a.entry < b.entry;
+    });
+}
+
 }  // namespace
 
 std::string DisplayForm(std::string_view name) {
@@ -109,22 +134,9 @@ void OrderEntries(std::vector<FileEntry>& entries) {
     std::vector<SortKey> keys = MakeKeys(entries, displays);
 
     if (keys.size() <= kPassOrderedEntries) {
-        ExchangePass(
-            keys, [](const SortKey& a, const SortKey& b) { return a.displayRank < b.displayRank; });
-        ExchangePass(keys,
-                     [](const SortKey& a, const SortKey& b) { return a.extension < b.extension; });
-        ExchangePass(
-            keys, [](const SortKey& a, const SortKey& b) { return a.directory && !b.directory; });
+        OrderByPasses(keys);
     } else {
-        std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-            if (a.directory != b.directory) return a.directory;
-            if (a.extension != b.extension) return a.extension < b.extension;
-            if (a.displayRank != b.displayRank) return a.displayRank < b.displayRank;
-            const std::string& nameA = entries[a.entry].name;
-            const std::string& nameB = entries[b.entry].name;
-            if (nameA != nameB) return nameA < nameB;
-            return a.entry < b.entry;
-        });
+        OrderBySort(keys, entries);
     }
 
     std::vector<FileEntry> ordered;
