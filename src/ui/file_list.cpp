@@ -22,7 +22,7 @@ std::string Padded(std::string text, std::size_t length) {
     return text;
 }
 
-// What the three passes compare, made cheap before the quadratic passes:
+// What the ordering compares, made cheap before the passes or the sort:
 // the display form as its rank among all display forms (equal forms, equal
 // ranks), the extension field as one number whose order is that of its
 // three character codes, and the directory flag.
@@ -68,6 +68,31 @@ void ExchangePass(std::vector<SortKey>& keys, Less less) {
     }
 }
 
+// The three passes: by display form, by extension field, directories first.
+void OrderByPasses(std::vector<SortKey>& keys) {
+    ExchangePass(keys,
+                 [](const SortKey& a, const SortKey& b) { return a.displayRank < b.displayRank; });
+    ExchangePass(keys,
+                 [](const SortKey& a, const SortKey& b) { return a.extension < b.extension; });
+    ExchangePass(keys,
+                 [](const SortKey& a, const SortKey& b) { return a.directory && !b.directory; });
+}
+
+// A sort on the same keys: directories first, then by extension field, then
+// by display form, then by real name (and where the entry was, for
+// entries that are the same in all of these).
+void OrderBySort(std::vector<SortKey>& keys, const std::vector<FileEntry>& entries) {
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.directory != b.directory) return a.directory;
+        if (a.extension != b.extension) return a.extension < b.extension;
+        if (a.displayRank != b.displayRank) return a.displayRank < b.displayRank;
+        const std::string& nameA = entries[a.entry].name;
+        const std::string& nameB = entries[b.entry].name;
+        if (nameA != nameB) return nameA < nameB;
+        return a.entry < b.entry;
+    });
+}
+
 }  // namespace
 
 std::string DisplayForm(std::string_view name) {
@@ -108,12 +133,11 @@ void OrderEntries(std::vector<FileEntry>& entries) {
         displays.push_back(Padded(entry.display.substr(0, kDisplayLength), kDisplayLength));
     std::vector<SortKey> keys = MakeKeys(entries, displays);
 
-    ExchangePass(keys,
-                 [](const SortKey& a, const SortKey& b) { return a.displayRank < b.displayRank; });
-    ExchangePass(keys,
-                 [](const SortKey& a, const SortKey& b) { return a.extension < b.extension; });
-    ExchangePass(keys,
-                 [](const SortKey& a, const SortKey& b) { return a.directory && !b.directory; });
+    if (keys.size() <= kPassOrderedEntries) {
+        OrderByPasses(keys);
+    } else {
+        OrderBySort(keys, entries);
+    }
 
     std::vector<FileEntry> ordered;
     ordered.reserve(entries.size());

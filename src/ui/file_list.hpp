@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,14 +33,21 @@ std::vector<FileEntry> CollectEntries(std::span<const DirectoryItem> searched,
                                       std::string_view patterns,
                                       std::span<const DirectoryItem> current);
 
-// Orders the entries as the list shows them: three passes of one exchange
-// procedure, by the whole display form, then by its extension field
-// (characters 10 to 12), then directories before the rest. The procedure
-// does not keep the order of equal keys, so the passes decide the order
-// between entries of one extension: for ., .., SUB, WORK, A.ICN, SHIP.ICN,
-// TEST.ICN, ZED.ICN, ABC.PIC and NEW.PIC it gives ., WORK, SUB, .., A.ICN,
-// TEST.ICN, ZED.ICN, SHIP.ICN, ABC.PIC, NEW.PIC. The display forms are
-// taken as 12 characters (blank-padded if shorter).
+// The longest list OrderEntries orders by the three exchange passes.
+inline constexpr std::size_t kPassOrderedEntries = 256;
+
+// Orders the entries as the list shows them. Up to kPassOrderedEntries
+// entries: three passes of one exchange procedure, by the whole display
+// form, then by its extension field (characters 10 to 12), then directories
+// before the rest. The procedure does not keep the order of equal keys, so
+// the passes decide the order between entries of one extension: for ., ..,
+// SUB, WORK, A.ICN, SHIP.ICN, TEST.ICN, ZED.ICN, ABC.PIC and NEW.PIC it
+// gives ., WORK, SUB, .., A.ICN, TEST.ICN, ZED.ICN, SHIP.ICN, ABC.PIC,
+// NEW.PIC. The passes take time in the square of the entries, so a longer
+// list is sorted on the same keys instead: directories first, then by
+// extension field, then by display form, and entries of one display form
+// by their real names. The display forms are taken as 12 characters
+// (blank-padded if shorter).
 void OrderEntries(std::vector<FileEntry>& entries);
 
 }  // namespace kelp

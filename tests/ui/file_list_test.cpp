@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/name_pattern.hpp"
@@ -122,8 +125,16 @@ TEST(FileList, CollectsMatchesThenSubdirectories) {
     }
 }
 
-FileEntry Entry(const char* name, bool directory) {
+FileEntry Entry(const std::string& name, bool directory) {
     return {name, DisplayForm(name), directory};
+}
+
+// A letter, a number and an extension: 'F', 12, ".ICN" is F12.ICN.
+std::string Numbered(char letter, std::size_t number, std::string_view extension = "") {
+    std::string name(1, letter);
+    name += std::to_string(number);
+    name += extension;
+    return name;
 }
 
 // Directories first, then files by extension, blank extensions first; within
@@ -163,6 +174,139 @@ TEST(FileList, OrdersBlankExtensionsFirstAndCharacterCodes) {
     // lower-case "icn" last; a.ICN before Z.ICN is how the passes leave them.
     EXPECT_EQ(Names(entries),
               (std::vector<std::string>{"data/", "README", "a.ICN", "Z.ICN", "X.RGB", "b.icn"}));
+}
+
+// Small lists whose order only the exchange passes explain: each pass puts
+// the greatest of the entries before i in place i and leaves equal keys
+// where the exchanges happened to move them.
+TEST(FileList, SmallListsTakeTheOrderOfThePasses) {
+    const struct {
+        const char* what;
+        std::vector<FileEntry> found;
+        std::vector<std::string> ordered;
+    } cases[] = {
+        {"the directories . .. SUB WORK",
+         {Entry(".", true), Entry("..", true), Entry("SUB", true), Entry("WORK", true)},
+         {"./", "WORK/", "SUB/", "../"}},
+        {"three directories before a file",
+         {Entry("A", true), Entry("B", true), Entry("C", true), Entry("A.ICN", false)},
+         {"A/", "C/", "B/", "A.ICN"}},
+        {"two extensions interleaved",
+         {Entry("A.PIC", false), Entry("B.ICN", false), Entry("C.PIC", false),
+          Entry("D.ICN", false)},
+         {"D.ICN", "B.ICN", "A.PIC", "C.PIC"}},
+        {"one extension, reversed",
+         {Entry("C.ICN", false), Entry("B.ICN", false), Entry("A.ICN", false)},
+         {"A.ICN", "B.ICN", "C.ICN"}},
+        {"one display form: kept as found",
+         {Entry("my long icon set.icn", false), Entry("my long icon file.icn", false)},
+         {"my long icon set.icn", "my long icon file.icn"}},
+        {"nothing", {}, {}},
+        {"one entry", {Entry("A.ICN", false)}, {"A.ICN"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<FileEntry> entries = c.found;
+        OrderEntries(entries);
+        EXPECT_EQ(Names(entries), c.ordered);
+    }
+}
+
+// The exchange procedure as written, on the entries themselves: for i from
+// the last down to the second, for j from i - 1 down to the first, exchange
+// when entry i is less than entry j; once by display form, once by
+// extension field, once by directories first.
+void ThreePasses(std::vector<FileEntry>& e) {
+    auto pass = [&](auto less) {
+        for (std::size_t i = e.size(); i >= 2; --i)
+            for (std::size_t j = i - 1; j >= 1; --j)
+                if (less(e[i - 1], e[j - 1])) std::swap(e[i - 1], e[j - 1]);
+    };
+    pass([](const FileEntry& a, const FileEntry& b) { return a.display < b.display; });
+    pass([](const FileEntry& a, const FileEntry& b) {
+        return a.display.substr(9, 3) < b.display.substr(9, 3);
+    });
+    pass([](const FileEntry& a, const FileEntry& b) { return a.directory && !b.directory; });
+}
+
+// count entries in no order: a directory in every eleventh place, the
+// others files of three extensions.
+std::vector<FileEntry> Scrambled(std::size_t count) {
+    std::vector<FileEntry> entries;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t number = (k * 7919) % 1009;
+        if (k % 11 == 0) {
+            entries.push_back(Entry(Numbered('D', number), true));
+        } else {
+            const char* extension = k % 3 == 0 ? ".ICN" : k % 3 == 1 ? ".PIC" : ".icn";
+            entries.push_back(Entry(Numbered('F', number, extension), false));
+        }
+    }
+    return entries;
+}
+
+// Directories, then extension field, then display form, then real name.
+bool SortedOrder(const FileEntry& a, const FileEntry& b) {
+    if (a.directory != b.directory) return a.directory;
+    const std::string extensionA = a.display.substr(9, 3), extensionB = b.display.substr(9, 3);
+    if (extensionA != extensionB) return extensionA < extensionB;
+    if (a.display != b.display) return a.display < b.display;
+    return a.name < b.name;
+}
+
+// Up to 256 entries the passes decide the order, quirks and all (these
+// lists show them: the order differs from a plain sort); one entry more and
+// the list is sorted on the same keys.
+TEST(FileList, PassesOrderUpTo256EntriesAndASortBeyond) {
+    for (std::size_t count : {std::size_t{40}, std::size_t{255}, kPassOrderedEntries}) {
+        SCOPED_TRACE(::testing::Message() << count << " entries");
+        std::vector<FileEntry> entries = Scrambled(count);
+        std::vector<FileEntry> passed = entries;
+        ThreePasses(passed);
+        OrderEntries(entries);
+        EXPECT_EQ(Names(entries), Names(passed));
+        std::vector<FileEntry> sorted = entries;
+        std::sort(sorted.begin(), sorted.end(), SortedOrder);
+        EXPECT_NE(Names(entries), Names(sorted));
+    }
+    for (std::size_t count : {kPassOrderedEntries + 1, std::size_t{300}, std::size_t{5000}}) {
+        SCOPED_TRACE(::testing::Message() << count << " entries");
+        std::vector<FileEntry> entries = Scrambled(count);
+        std::vector<FileEntry> sorted = entries;
+        std::sort(sorted.begin(), sorted.end(), SortedOrder);
+        OrderEntries(entries);
+        EXPECT_EQ(Names(entries), Names(sorted));
+    }
+}
+
+// Beyond 256 entries: the directories (".." after the others, its
+// extension field being ".  "), then the files by extension field in
+// character codes (blank, "ICN", "PIC", "icn"), each by display form, and
+// long names of one display form by their real names, whatever the order
+// found.
+TEST(FileList, LongListsAreSortedByDirectoryExtensionAndName) {
+    std::vector<FileEntry> expected = {Entry(".", true)};
+    for (std::size_t k = 0; k < 10; ++k)
+        expected.push_back(Entry(Numbered('D', k), true));
+    expected.push_back(Entry("..", true));
+    expected.push_back(Entry("README", false));
+    for (const char* extension : {".ICN", ".PIC"}) {
+        for (std::size_t k = 100; k < 240; ++k)
+            expected.push_back(Entry(Numbered('F', k, extension), false));
+    }
+    for (const char* name : {"my long icon a.icn", "my long icon b.icn", "my long icon c.icn"})
+        expected.push_back(Entry(name, false));
+    ASSERT_GT(expected.size(), kPassOrderedEntries);
+
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "found reversed" : "found interleaved");
+        std::vector<FileEntry> entries;
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            entries.push_back(expected[(k * 101) % expected.size()]);
+        if (reversed) entries.assign(expected.rbegin(), expected.rend());
+        OrderEntries(entries);
+        EXPECT_EQ(Names(entries), Names(expected));
+    }
 }
 
 // Two long names with one display form are two entries, each with its own

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/graphics.hpp"
@@ -48,6 +49,14 @@ Point Slot(int slot, int rows = 18) {
 std::string LineText(const std::string& directory) {
     if (directory.size() <= 39) return directory;
     return ".." + directory.substr(directory.size() - 37);
+}
+
+// A letter, a number and an extension: 'F', 12, ".ICN" is F12.ICN.
+std::string Numbered(char letter, int number, std::string_view extension = "") {
+    std::string name(1, letter);
+    name += std::to_string(number);
+    name += extension;
+    return name;
 }
 
 // A selector over a fresh directory that is the current one, on a fresh
@@ -195,7 +204,7 @@ TEST(FileSelector, ColumnsHoldTheRowsThatFitAndClicksBelowGoOn) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
         Dialog d(c.mode);
         for (int k = 0; k < 40; ++k)
-            d.file("F" + std::to_string(10 + k) + ".ICN");
+            d.file(Numbered('F', 10 + k, ".ICN"));
         d.selector.Rebuild();
         const std::vector<FileEntry> entries = d.selector.entries();
         ASSERT_EQ(entries.size(), 42u);
@@ -439,7 +448,7 @@ TEST(FileSelector, LongNameIsListedByItsDisplayFormAndReturnedWhole) {
 TEST(FileSelector, LongListsArePagedSoEveryEntryCanBeChosen) {
     Dialog d;
     for (int k = 0; k < 120; ++k)
-        d.file("F" + std::to_string(100 + k) + ".ICN");
+        d.file(Numbered('F', 100 + k, ".ICN"));
     d.selector.Rebuild();
     const std::vector<FileEntry> entries = d.selector.entries();
     ASSERT_EQ(entries.size(), 122u);  // with . and ..
@@ -475,6 +484,84 @@ TEST(FileSelector, LongListsArePagedSoEveryEntryCanBeChosen) {
         d.click(more);
     d.click(Slot(5));
     EXPECT_EQ(d.selector.Choose(), entries[5].name);
+}
+
+// 300 entries, more than the 256 the exchange passes order: the list is
+// sorted (directories, then extensions, then names) and paged over that
+// order, 53 entries a page on 640 x 350 and 86 on 640 x 480, the last page
+// leading back to the first; a file on any page is chosen by its slot.
+TEST(FileSelector, ListsLongerThan256AreSortedAndPaged) {
+    const struct {
+        int mode;
+        int rows;
+    } cases[] = {{1, 18}, {2, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+        Dialog d(c.mode);
+        // Made in an order of their own, which the listing must not keep.
+        for (int k = 242; k >= 100; --k)
+            d.file(Numbered('F', k, ".PIC"));
+        for (int k = 10; k < 20; ++k)
+            d.folder(Numbered('D', k));
+        for (int k = 100; k < 245; ++k)
+            d.file(Numbered('F', k, ".ICN"));
+        std::vector<std::pair<std::string, bool>> expected = {{".", true}};
+        for (int k = 10; k < 20; ++k)
+            expected.emplace_back(Numbered('D', k), true);
+        expected.emplace_back("..", true);
+        for (int k = 100; k < 245; ++k)
+            expected.emplace_back(Numbered('F', k, ".ICN"), false);
+        for (int k = 100; k < 243; ++k)
+            expected.emplace_back(Numbered('F', k, ".PIC"), false);
+        ASSERT_EQ(expected.size(), 300u);
+
+        d.selector.Rebuild();
+        std::vector<std::pair<std::string, bool>> listed;
+        for (const FileEntry& entry : d.selector.entries())
+            listed.emplace_back(entry.name, entry.directory);
+        EXPECT_EQ(listed, expected);
+
+        const int rows = c.rows;
+        const std::size_t perPage = 3 * static_cast<std::size_t>(rows) - 1;
+        const Point more = Slot(static_cast<int>(perPage), rows);
+        auto pageShows = [&](std::size_t first) {
+            std::vector<std::pair<std::string, bool>> slots;
+            for (std::size_t e = first; e < first + perPage; ++e) {
+                if (e < expected.size())
+                    slots.emplace_back(DisplayForm(expected[e].first), expected[e].second);
+                else
+                    slots.emplace_back("", false);
+            }
+            slots.emplace_back("   more >>  ", true);
+            EXPECT_TRUE(test::Matches(d.gfx(), d.list(slots, rows))) << "page from " << first;
+        };
+        std::vector<std::size_t> firsts;
+        for (std::size_t first = 0; first < expected.size(); first += perPage)
+            firsts.push_back(first);
+        for (const std::size_t first : firsts) {
+            d.script().checkpoint([&, first] { pageShows(first); });
+            d.click(more);
+        }
+        d.script().checkpoint([&] { pageShows(0); });
+        // On the last page, the first slot past its last entry is empty.
+        for (std::size_t page = 1; page < firsts.size(); ++page)
+            d.click(more);
+        d.click(Slot(static_cast<int>(expected.size() - firsts.back()), rows));
+        EXPECT_EQ(d.selector.Choose(), "");
+
+        // The first and the last entry of every page but the first, whose
+        // first entries are directories, and the very last entry.
+        for (std::size_t page = 0; page < firsts.size(); ++page) {
+            const std::size_t last = std::min(firsts[page] + perPage, expected.size()) - 1;
+            for (const std::size_t e : {firsts[page], last}) {
+                if (expected[e].second) continue;
+                for (std::size_t k = 0; k < page; ++k)
+                    d.click(more);
+                d.click(Slot(static_cast<int>(e - firsts[page]), rows));
+                EXPECT_EQ(d.selector.Choose(), expected[e].first) << "entry " << e;
+            }
+        }
+    }
 }
 
 TEST(FileSelector, RootHasNoDotEntries) {
