@@ -17,14 +17,15 @@ inline Bytes BytesOf(std::string_view text) {
     return Bytes(text.begin(), text.end());
 }
 
-// Saves icon as icon n of name, as the Save command does; what failed, or
-// empty.
+// Saves icon as icon n of name, as the Save command does, with the count
+// the file has now; what failed, or empty.
 inline std::string SaveIcon(const std::string& name, std::int16_t n, const Bytes& icon) {
     IconEntry entry;
     entry.width = static_cast<std::int16_t>(image::Width(icon));
     entry.height = static_cast<std::int16_t>(image::Height(icon));
     entry.image = icon;
-    return WriteIcon(name, kTPImage, n, entry).message;
+    const std::int16_t next = FileExists(name) ? NextIconNumber(name, kTPImage) : n;
+    return WriteIcon(name, kTPImage, n, next, entry).message;
 }
 
 }  // namespace kelp::test
