@@ -66,9 +66,10 @@ std::vector<SaveCase> Cases() {
     return cases;
 }
 
-// A temporary file of a save of file by the process pid.
-bool IsTemporaryOf(const std::string& name, const std::string& file, pid_t pid) {
-    return name.starts_with("." + file + ".kelp-" + std::to_string(pid) + "-");
+// What a killed save of file may leave beside it: its temporary file, or
+// the copy of its old bytes.
+bool IsLeftoverOf(const std::string& name, const std::string& file) {
+    return name == "." + file + ".kelp-new" || name == "." + file + ".kelp-old";
 }
 
 TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
@@ -123,14 +124,14 @@ TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
                 ADD_FAILURE() << tc.file << " holds neither its old nor its new bytes ("
                               << (there ? std::to_string(now->size()) + " bytes" : "absent") << ")";
             }
-            // Nothing else but a temporary of the killed save may be left...
-            int temporaries = 0;
+            // Nothing else but a leftover of the killed save may be there...
+            int leftovers = 0;
             for (const std::string& name : dir.Names()) {
                 if (name == tc.file) continue;
-                EXPECT_TRUE(IsTemporaryOf(name, tc.file, run.pid)) << name;
-                ++temporaries;
+                EXPECT_TRUE(IsLeftoverOf(name, tc.file)) << name;
+                ++leftovers;
             }
-            EXPECT_LE(temporaries, 1);
+            EXPECT_LE(leftovers, 1);
             // ...and it goes with the next save, which works.
             EXPECT_EQ(tc.save(), "");
             EXPECT_EQ(ReadFile(tc.file), tc.after);
