@@ -1,5 +1,6 @@
-// WriteIcon: replacing or appending one icon; the new file is built in memory
-// and replaces the old one through ReplaceFileContents.
+// WriteIcon: replacing or appending one icon; the file is read and written
+// under its lock, the new file is built in memory and replaces the old one
+// through ReplaceFileContents.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "iconlib/icon_entry.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/file_access.hpp"
+#include "platform/system/file_lock.hpp"
 #include "platform/system/safe_write.hpp"
 
 namespace kelp {
@@ -42,21 +44,22 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
                                                  "x" + std::to_string(height) + " icon");
     }
 
+    // The file stays locked from its read to its write: another writer
+    // (another KELP, icntool) takes its turn before or after, never between.
     std::string error;
-    std::optional<OpenFile> opened = OpenFile::OpenExisting(name, error);
-    if (!opened) return Result(WriteOutcome::Failed, "Open of " + file + " failed: " + error);
-    if (!opened->writable()) {
-        return Result(WriteOutcome::Refused, file + " cannot be written: " + opened->writeError());
+    const std::optional<LockedFile> locked = LockedFile::Lock(name, error);
+    if (!locked) return Result(WriteOutcome::Failed, "Open of " + file + " failed: " + error);
+    if (!locked->file().writable()) {
+        return Result(WriteOutcome::Refused,
+                      file + " cannot be written: " + locked->file().writeError());
     }
     std::vector<std::uint8_t> old;
-    if (!ReadWholeFile(*opened, old, error)) {
+    if (!ReadWholeFile(locked->file(), old, error)) {
         return Result(WriteOutcome::Failed, "Read of " + file + " failed: " + error);
     }
     if (old.size() > icn::kMaxFileBytes) {
         return Result(WriteOutcome::Refused, file + " is longer than an icon file can be");
     }
-    const std::filesystem::path path = opened->path();
-    opened.reset();
 
     // The header walk, on the copy of the file; bytes becomes the new file.
     const icn::MemorySource src(old);
@@ -115,7 +118,7 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
         std::copy(icon.begin(), icon.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
-    const std::string failed = ReplaceFileContents(path, old, bytes, write);
+    const std::string failed = ReplaceFileContents(*locked, old, bytes, write);
     if (!failed.empty()) {
         return refused(WriteOutcome::Failed, "Write of " + file + " failed: " + failed);
     }
