@@ -94,9 +94,7 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
         // have added or taken some since, and icon n may be another one now.
         if (next != believedNext) {
             return refused(WriteOutcome::Changed,
-                           file +
-                               " has changed since its icons were counted; choose the icon "
-                               "again");
+                           file + " has changed since its icons were counted; choose again");
         }
         const std::string answer = icn::Dimensions(src, n);
         const std::string wanted = std::to_string(width) + "x" + std::to_string(height);

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <set>
 
-#include "iconlib/file_rewriter.hpp"
 #include "iconlib/icn_file.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/odd_files.hpp"
 #include "platform/system/memory.hpp"
 
 namespace kelp::test {
@@ -66,24 +66,8 @@ TEST(IconFileSnapshot, HoldsTheFileUpToItsEndOrWhyNot) {
 // A file of /sys reports 4,096 bytes and holds a few: it is read as far as it
 // goes, counted as the bytes it holds, and no count ends the program.
 TEST(IconFileSnapshot, AFileThatHoldsLessThanItsLengthIsReadAsFarAsItGoes) {
-    fs::path source;
     Bytes held;
-    for (const char* candidate :
-         {"/sys/devices/system/cpu/online", "/sys/kernel/mm/transparent_hugepage/enabled",
-          "/sys/power/state", "/sys/kernel/profiling"}) {
-        std::error_code ec;
-        if (!fs::is_regular_file(candidate, ec)) continue;
-        try {
-            held = ReadFile(candidate);
-        } catch (const std::exception&) {
-            continue;
-        }
-        struct stat info {};
-        if (::stat(candidate, &info) == 0 && static_cast<std::size_t>(info.st_size) > held.size()) {
-            source = candidate;
-            break;
-        }
-    }
+    const fs::path source = FileHoldingLessThanItReports(held);
     if (source.empty()) GTEST_SKIP() << "no file here reports more bytes than it holds";
     WorkDir dir;
     fs::create_symlink(source, "S.ICN");

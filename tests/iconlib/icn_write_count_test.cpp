@@ -32,8 +32,7 @@ TEST(WriteIconCount, AppendsLandAtTheRealEndAndReplacesNeedTheCountedIcons) {
     const Bytes a = IconA(), b = IconB(), c = IconC();
     const Bytes a2 = Picture("FED\nCBA\n");
     const Bytes three = Concat({a, b, c});  // what the file holds when it is written
-    const std::string changed =
-        "X.ICN has changed since its icons were counted; choose the icon again";
+    const std::string changed = "X.ICN has changed since its icons were counted; choose again";
     const struct {
         const char* what;
         std::int16_t n, believed;
