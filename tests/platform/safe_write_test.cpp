@@ -19,6 +19,7 @@
 
 #include "iconlib/icn_fixtures.hpp"
 #include "platform/child_process.hpp"
+#include "platform/system/leftovers.hpp"
 
 namespace kelp::test {
 namespace {
@@ -374,6 +375,52 @@ TEST(SafeWrite, WithoutProcANamedTemporaryIsUsedAndAKilledSaveIsTidiedUpLater) {
     EXPECT_EQ(ReplaceFileContents("X.ICN", before, after), "");
     EXPECT_EQ(ReadFile("X.ICN"), after);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"X.ICN"});
+}
+
+// Names up to the longest a folder takes can be saved and created, with and
+// without unnamed temporary files: a name with no room for the temporary
+// file's suffix has its temporary file under a short name derived from it.
+TEST(SafeWrite, SavesAndCreatesFilesOfTheLongestNames) {
+    const Bytes a = IconA(), b = IconB();
+    for (const std::size_t length : {245u, 246u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'N') + ".ICN";
+        const std::string link = std::string(length - 4, 'L') + ".ICN";
+        for (const bool withoutProc : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + " bytes" +
+                         (withoutProc ? ", without /proc" : ""));
+            WorkDir dir;
+            WriteFile(name, a);
+            const ChildReport report = RunInChild([&]() -> std::string {
+                if (withoutProc) HideProc();
+                std::string wrong;
+                const auto expect = [&](const char* what, const std::string& said) {
+                    if (!said.empty()) wrong += std::string(what) + ": " + said + "; ";
+                };
+                expect("replace", ReplaceFileContents(name, a, Concat({a, b})));
+                fs::create_hard_link(name, link);  // now written in place, with a copy beside
+                expect("replace in place", ReplaceFileContents(name, Concat({a, b}), b));
+                fs::remove(link);
+                fs::remove(name);
+                expect("create", CreateFileWithContents(name, a));
+                return wrong;
+            });
+            if (!report.skipped.empty()) {
+                if (withoutProc) continue;  // no mount namespace of our own
+                GTEST_SKIP() << report.skipped;
+            }
+            EXPECT_EQ(report.text, "");
+            EXPECT_EQ(ReadFile(name), a);
+            EXPECT_EQ(dir.Names(), std::set<std::string>{name});
+        }
+        // What a killed save of such a file left goes with the next save.
+        WorkDir dir;
+        WriteFile(name, a);
+        const fs::path leftover = TemporaryNameOf(name);
+        EXPECT_LE(leftover.filename().string().size(), 255u);
+        WriteFile(leftover, b);
+        EXPECT_EQ(ReplaceFileContents(name, a, b), "");
+        EXPECT_EQ(dir.Names(), std::set<std::string>{name});
+    }
 }
 
 void NoteSignal(int) {}
