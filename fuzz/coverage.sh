@@ -12,14 +12,15 @@ out=$here/build-fuzz-cov
 # What each target is for: FILE:FUNCTIONS, FUNCTIONS a regular expression on
 # the functions' (mangled) names, "." for all of the file.
 declare -A parts=(
-  [icn_walk]="src/iconlib/icn_walk.hpp:. src/iconlib/icn_file.cpp:Dimensions|Offset|Reach|IconNumber|IsIconFile|OpenForWalk|FileSource"
-  [load_icon]="src/iconlib/icn_file.cpp:LoadIcon|FileSource|IconReadFailed"
+  [icn_walk]="src/iconlib/icn_walk.hpp:. src/iconlib/icn_file.cpp:Dimensions|Offset|Reach|IconNumber|IsIconFile|SnapshotForWalk"
+  [load_icon]="src/iconlib/icn_file.cpp:LoadIcon|IconFault|IconReadFailed"
+  [icn_write]="src/iconlib/icn_snapshot.cpp:. src/iconlib/icn_write.cpp:. src/iconlib/icn_file.cpp:IconWhole|IconFault|LoadIcon"
   [rgb_file]="src/palette/rgb_file.cpp:Parse|Read|Because|TooLong|Integer|Name|Value|SkipLine|atEnd|IsBlank|IsLineEnd|PaletteFileText"
   [icon_entry]="src/iconlib/icon_entry.cpp:. src/iconlib/icon_drawing.cpp:. src/platform/system/strings.cpp:StrToInt|NextToken|CutTo"
   [formatted_text]="src/ui/formatted_text.cpp:."
   [caption]="src/iconlib/caption.cpp:."
 )
-targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=(icn_walk load_icon rgb_file icon_entry formatted_text caption)
+targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=(icn_walk load_icon rgb_file icon_entry formatted_text caption icn_write)
 
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKELP_FUZZ=ON \

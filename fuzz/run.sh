@@ -8,11 +8,11 @@
 # as build-fuzz/findings/TARGET/crash-* (or leak-*, timeout-*) and makes the
 # script exit with 1. Prints one line per target: executions, coverage
 # (edges and features) and corpus size. Targets: icn_walk load_icon rgb_file
-# icon_entry formatted_text caption (all when none is named).
+# icon_entry formatted_text caption icn_write (all when none is named).
 # Needs Debian's clang and libclang-rt-dev (./kelp.sh fuzz installs them).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-all=(icn_walk load_icon rgb_file icon_entry formatted_text caption)
+all=(icn_walk load_icon rgb_file icon_entry formatted_text caption icn_write)
 [ $# -ge 1 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
 seconds=$1; shift
 targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
@@ -33,6 +33,12 @@ for t in icn_walk load_icon; do
   { printf '\x12\x00\x00'; cat "$out/Kelp.ICN"; } >"$out/corpus/$t/seed-kelp"
   seed "$t" described '\x02\x00\x01\x00\x00\x1f\x00\x13\x00\xff\xff\x00\x00\x00\x01\x00\x01'
 done
+# icn_write: n, belief, a believed count, k, width, height, colours, then the file.
+mkdir -p "$out/corpus/icn_write"
+{ printf '\x14\x00\x00\x00\x00\x03\x00\x0f\x0f\x05\x00'; cat "$out/Kelp.ICN"; } \
+  >"$out/corpus/icn_write/seed-append"
+{ printf '\x02\x00\x00\x00\x00\x02\x00\x1f\x13\x05\x00'; cat "$out/Kelp.ICN"; } \
+  >"$out/corpus/icn_write/seed-replace"
 palette=""
 for line in "Black               0   0   0" "Blue                0   0  42" "Magenta           176   0  42" \
             "Yellow            252 252  36" "Br. White         252 252 252"; do

@@ -94,9 +94,13 @@ int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
     entry.width = static_cast<std::int16_t>(width);
     entry.height = static_cast<std::int16_t>(height);
     entry.image = image;
-    const WriteResult result = WriteIcon(iconFile, kTPImage, static_cast<std::int16_t>(n), entry);
+    // The count read above is the one the write holds the file to: an append
+    // lands after icons another program added since, a replace is refused
+    // when the count has changed. The number printed is the icon's own.
+    const WriteResult result = WriteIcon(iconFile, kTPImage, static_cast<std::int16_t>(n),
+                                         static_cast<std::int16_t>(file->count() + 1), entry);
     if (!result.written()) return Fail(io, result.message);
-    io.out << n << '\n';
+    io.out << result.number << '\n';
     return kDone;
 }
 

@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <string>
 
 #include "iconlib/icn_walk.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
 #include "platform/system/file_names.hpp"
 #include "platform/system/memory.hpp"
@@ -20,35 +20,12 @@ namespace kelp {
 
 namespace {
 
-// An icon file open for one walk; a failed read ends the program.
-class FileSource {
-public:
-    FileSource(OpenFile file, std::string_view name) : file_(std::move(file)), name_(name) {}
-    std::uint64_t size() const { return file_.size(); }
-    std::optional<icn::HeaderWords> HeaderAt(std::uint64_t pos) const {
-        if (pos + 4 > file_.size()) return std::nullopt;
-        std::array<std::uint8_t, 4> b{};
-        std::string error;
-        if (!file_.ReadAt(pos, b, error)) {
-            FatalError("Read of " + name_ + " at byte " + std::to_string(pos) +
-                       " failed: " + error);
-        }
-        return icn::HeaderWords{static_cast<std::uint16_t>(b[0] | (b[1] << 8)),
-                                static_cast<std::uint16_t>(b[2] | (b[3] << 8))};
-    }
-    const OpenFile& file() const { return file_; }
-
-private:
-    OpenFile file_;
-    std::string name_;
-};
-
-// Opens an icon file that must exist for a walk.
-FileSource OpenForWalk(std::string_view name) {
-    std::string error;
-    std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
-    if (!file) FatalError("Open of " + std::string(name) + " failed: " + error);
-    return FileSource(std::move(*file), name);
+// A snapshot of an icon file that must exist; failing to open or read it
+// ends the program.
+IconFileSnapshot SnapshotForWalk(std::string_view name) {
+    SnapshotRead read = ReadIconFile(name);
+    if (!read.ok()) FatalError(read.error);
+    return std::move(read.snapshot);
 }
 
 [[noreturn]] void IconReadFailed(std::string_view name, int n, const std::string& why) {
@@ -56,11 +33,77 @@ FileSource OpenForWalk(std::string_view name) {
                " failed: " + why);
 }
 
+// Why icon n (n <= 1 is the first) cannot be read from the bytes, or empty
+// when it lies whole within reach; start and header are where it is.
+std::string IconFault(const icn::MemorySource& src, int n, std::uint64_t& start,
+                      icn::HeaderWords& header) {
+    const int wanted = std::max(n, 1);
+    std::uint64_t pos = 0;
+    for (int i = 1;; ++i) {
+        if (pos >= src.size()) {
+            return "the file holds only " + std::to_string(i - 1) + (i == 2 ? " icon" : " icons");
+        }
+        if (pos > icn::kLastIconStart) {
+            return "icon " + std::to_string(i) + " starts beyond byte 65,535";
+        }
+        const std::optional<icn::HeaderWords> read = src.HeaderAt(pos);
+        if (!read) return "the file ends inside the header of icon " + std::to_string(i);
+        if (!icn::UsableHeader(*read)) return "icon " + std::to_string(i) + " has no valid header";
+        if (i == wanted) {
+            start = pos;
+            header = *read;
+            if (pos + icn::ImageBytes(read->w1, read->h1) > src.size()) {
+                return "the file ends inside the icon";
+            }
+            return {};
+        }
+        pos += icn::ImageBytes(read->w1, read->h1);
+    }
+}
+
 }  // namespace
+
+std::string IconDimensions(const IconFileSnapshot& file, std::uint8_t type, std::int16_t n) {
+    if (type != kTPImage) return "";
+    return icn::Dimensions(file.source(), n);
+}
+
+void MaxIconDimensions(const IconFileSnapshot& file, std::uint8_t type, std::uint16_t& maxW1,
+                       std::uint16_t& maxH1) {
+    maxW1 = 0;
+    maxH1 = 0;
+    if (type != kTPImage) return;
+    const icn::HeaderWords max = icn::MaxDimensions(file.source());
+    maxW1 = max.w1;
+    maxH1 = max.h1;
+}
+
+std::uint16_t IconByteOffset(const IconFileSnapshot& file, std::uint8_t type, std::int16_t n) {
+    if (type != kTPImage) return 0;
+    const std::uint64_t offset = icn::Offset(file.source(), n);
+    return static_cast<std::uint16_t>(std::min<std::uint64_t>(offset, 65'535));
+}
+
+bool IconWithinReach(const IconFileSnapshot& file, std::uint8_t type, std::int16_t n) {
+    if (type != kTPImage) return false;
+    return icn::Offset(file.source(), n) <= icn::kLastIconStart;
+}
+
+std::int16_t NextIconNumber(const IconFileSnapshot& file, std::uint8_t type) {
+    if (type != kTPImage) return 0;
+    return static_cast<std::int16_t>(icn::NextNumber(file.source()));
+}
+
+bool IconWhole(const IconFileSnapshot& file, std::uint8_t type, std::int16_t n) {
+    if (type != kTPImage || n < 1) return false;
+    std::uint64_t start = 0;
+    icn::HeaderWords header;
+    return IconFault(file.source(), n, start, header).empty();
+}
 
 std::string IconDimensions(std::string_view name, std::uint8_t type, std::int16_t n) {
     if (type != kTPImage) return "";
-    return icn::Dimensions(OpenForWalk(name), n);
+    return IconDimensions(SnapshotForWalk(name), type, n);
 }
 
 void MaxIconDimensions(std::string_view name, std::uint8_t type, std::uint16_t& maxW1,
@@ -68,25 +111,22 @@ void MaxIconDimensions(std::string_view name, std::uint8_t type, std::uint16_t& 
     maxW1 = 0;
     maxH1 = 0;
     if (type != kTPImage) return;
-    const icn::HeaderWords max = icn::MaxDimensions(OpenForWalk(name));
-    maxW1 = max.w1;
-    maxH1 = max.h1;
+    MaxIconDimensions(SnapshotForWalk(name), type, maxW1, maxH1);
 }
 
 std::uint16_t IconByteOffset(std::string_view name, std::uint8_t type, std::int16_t n) {
     if (type != kTPImage) return 0;
-    const std::uint64_t offset = icn::Offset(OpenForWalk(name), n);
-    return static_cast<std::uint16_t>(std::min<std::uint64_t>(offset, 65'535));
+    return IconByteOffset(SnapshotForWalk(name), type, n);
 }
 
 bool IconWithinReach(std::string_view name, std::uint8_t type, std::int16_t n) {
     if (type != kTPImage) return false;
-    return icn::Offset(OpenForWalk(name), n) <= icn::kLastIconStart;
+    return IconWithinReach(SnapshotForWalk(name), type, n);
 }
 
 std::int16_t NextIconNumber(std::string_view name, std::uint8_t type) {
     if (type != kTPImage) return 0;
-    return static_cast<std::int16_t>(icn::NextNumber(OpenForWalk(name)));
+    return NextIconNumber(SnapshotForWalk(name), type);
 }
 
 bool IsIconFile(std::string_view name, std::uint8_t type) {
@@ -98,11 +138,24 @@ bool FileExists(std::string_view name) {
     return !name.empty() && OpenFile::OpenExisting(name, error).has_value();
 }
 
-void CreateEmptyFile(std::string_view name) {
-    if (name.empty()) return;
-    const int fd =
-        ::open(ResolveFileName(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd >= 0) ::close(fd);
+CreateResult CreateEmptyFile(std::string_view name) {
+    CreateResult result;
+    const std::string cannot = std::string(name) + " cannot be created: ";
+    if (name.empty()) {
+        result.message = cannot + "no file name";
+        return result;
+    }
+    // O_EXCL: a name taken meanwhile, a dangling symbolic link included, is
+    // neither followed nor cut; O_NOFOLLOW keeps a link out in any case.
+    const Descriptor fd(::open(ResolveFileName(name).c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        result.nameTaken = errno == EEXIST || errno == ELOOP;
+        result.message = cannot + ErrorText(errno);
+        return result;
+    }
+    result.created = true;
+    return result;
 }
 
 std::string NameOnly(std::string_view path) {
@@ -120,44 +173,33 @@ void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, st
 
 void LoadIconAs(MemoryBudget& memory, ImageCache& cache, std::string_view path,
                 std::string_view name, std::int16_t n, IconEntry& entry) {
-    std::string error;
-    std::optional<OpenFile> opened = OpenFile::OpenExisting(path, error);
-    if (!opened) FatalError(std::string(path) + " required; not found.");
-    const FileSource src(std::move(*opened), path);
-    const int wanted = std::max<int>(n, 1);
-
-    // Walk to icon n, checking every header on the way.
-    std::uint64_t pos = 0;
-    icn::HeaderWords h;
-    for (int i = 1;; ++i) {
-        if (pos >= src.size()) {
-            IconReadFailed(
-                path, wanted,
-                "the file holds only " + std::to_string(i - 1) + (i == 2 ? " icon" : " icons"));
-        }
-        if (pos > icn::kLastIconStart) {
-            IconReadFailed(path, wanted,
-                           "icon " + std::to_string(i) + " starts beyond byte 65,535");
-        }
-        const std::optional<icn::HeaderWords> read = src.HeaderAt(pos);
-        if (!read) {
-            IconReadFailed(path, wanted,
-                           "the file ends inside the header of icon " + std::to_string(i));
-        }
-        if (!icn::UsableHeader(*read)) {
-            IconReadFailed(path, wanted, "icon " + std::to_string(i) + " has no valid header");
-        }
-        h = *read;
-        if (i == wanted) break;
-        pos += icn::ImageBytes(h.w1, h.h1);
+    const SnapshotRead read = ReadIconFile(path);
+    if (read.failure == SnapshotFailure::NotOpened) {
+        FatalError(std::string(path) + " required; not found.");
     }
+    if (!read.ok()) FatalError(read.error);
+    LoadIcon(memory, cache, read.snapshot, name, n, entry);
+}
 
+void LoadIcon(MemoryBudget& memory, ImageCache& cache, const IconFileSnapshot& file,
+              std::string_view name, std::int16_t n, IconEntry& entry) {
+    const int wanted = std::max<int>(n, 1);
+    std::uint64_t start = 0;
+    icn::HeaderWords h;
+    const std::string fault = IconFault(file.source(), wanted, start, h);
+    // A header the walk steps over tells the size even when the file ends
+    // inside the icon: the memory is asked for first, as the file's reader
+    // would, before the end shows.
+    if (!fault.empty() && fault != "the file ends inside the icon") {
+        IconReadFailed(file.name, wanted, fault);
+    }
     entry.width = static_cast<std::int16_t>(h.w1 + 1);
     entry.height = static_cast<std::int16_t>(h.h1 + 1);
     const std::uint32_t size = icn::ImageBytes(h.w1, h.h1);
     Block image = Allocate(memory, static_cast<std::uint16_t>(size), "Icon TPLoad");
-    if (pos + size > src.size()) IconReadFailed(path, wanted, "the file ends inside the icon");
-    if (!src.file().ReadAt(pos, image.data(), error)) IconReadFailed(path, wanted, error);
+    if (!fault.empty()) IconReadFailed(file.name, wanted, fault);
+    const auto from = file.bytes.begin() + static_cast<std::ptrdiff_t>(start);
+    std::copy(from, from + size, image.data().begin());
 
     // The cache owns the image from here; the entry refers to it.
     const std::span<const std::uint8_t> view = image.data();

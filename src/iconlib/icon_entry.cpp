@@ -46,13 +46,16 @@ std::int16_t IconNumberToken(const std::string& token) {
     return n < 1 ? std::int16_t{1} : n;
 }
 
-// The entry's image: shared from the cache, or read from its file when the
-// mode allows it; none otherwise.
-void TakeImage(Context& ctx, IconEntry& e, std::uint8_t mode) {
+// The entry's image: shared from the cache, or read from its file (or from
+// the snapshot of it, when there is one) when the mode allows it; none
+// otherwise.
+void TakeImage(Context& ctx, IconEntry& e, std::uint8_t mode, const IconFileSnapshot* file) {
     if (ctx.cache.CacheFind(e.fileName, e.iconNumber)) {
         e.image = ctx.cache.CacheGet(e.fileName, e.iconNumber);
         e.width = static_cast<std::int16_t>(kelp::image::Width(e.image));
         e.height = static_cast<std::int16_t>(kelp::image::Height(e.image));
+    } else if (mode == kTPImage && file != nullptr) {
+        LoadIcon(ctx.memory, ctx.cache, *file, e.fileName, e.iconNumber, e);
     } else if (mode == kTPImage) {
         LoadIcon(ctx.memory, ctx.cache, e.fileName, e.iconNumber, e);
     }
@@ -115,6 +118,16 @@ void IconEntry::Done() {
 
 void IconEntry::InitFromIcon(Context& ctx, int atX, int atY, std::string_view name,
                              std::int16_t number, std::uint8_t mode) {
+    InitIcon(ctx, atX, atY, name, number, mode, nullptr);
+}
+
+void IconEntry::InitFromIcon(Context& ctx, int atX, int atY, const IconFileSnapshot& file,
+                             std::string_view name, std::int16_t number, std::uint8_t mode) {
+    InitIcon(ctx, atX, atY, name, number, mode, &file);
+}
+
+void IconEntry::InitIcon(Context& ctx, int atX, int atY, std::string_view name, std::int16_t number,
+                         std::uint8_t mode, const IconFileSnapshot* file) {
     if (mode == 0) mode = kTPImage;
     Init();
     cache = &ctx.cache;
@@ -123,7 +136,7 @@ void IconEntry::InitFromIcon(Context& ctx, int atX, int atY, std::string_view na
     fileName = std::string(name);
     if (fileName.find('.') == std::string::npos) fileName += ".ICN";
     iconNumber = number < 1 ? std::int16_t{1} : number;
-    TakeImage(ctx, *this, mode);
+    TakeImage(ctx, *this, mode, file);
 }
 
 void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) {
@@ -152,7 +165,7 @@ void IconEntry::InitFromSpec(Context& ctx, std::string spec, std::uint8_t mode) 
         if (e.fileName.find('.') == std::string::npos) {
             e.fileName = CutTo(e.fileName + ".ICN", kFileNameLength);
         }
-        TakeImage(ctx, e, mode);
+        TakeImage(ctx, e, mode, nullptr);
 
         // Alternative images come from the same file, read whatever the mode.
         // The list holds them in the reverse order of their tokens: they are

@@ -11,6 +11,7 @@ namespace kelp {
 
 struct Context;
 class ImageCache;
+struct IconFileSnapshot;
 
 // One alternative image named in a spec string (built, never drawn).
 struct AltImage {
@@ -53,6 +54,10 @@ public:
     // of the file that is opened.
     void InitFromIcon(Context& ctx, int x, int y, std::string_view fileName,
                       std::int16_t iconNumber, std::uint8_t mode);
+    // InitFromIcon with an image that is not cached yet taken from file, a
+    // snapshot of the file fileName names, instead of reading the file again.
+    void InitFromIcon(Context& ctx, int x, int y, const IconFileSnapshot& file,
+                      std::string_view fileName, std::int16_t iconNumber, std::uint8_t mode);
     // Releases the cached image (when the entry holds one under fileName and
     // iconNumber), the alternative images and the chain; the entry is empty
     // after. Calling it again does nothing.
@@ -74,6 +79,10 @@ public:
     // The cache that holds this entry's image reference; none for an image a
     // caller filled in by hand.
     ImageCache* cache = nullptr;
+
+private:
+    void InitIcon(Context& ctx, int x, int y, std::string_view fileName, std::int16_t iconNumber,
+                  std::uint8_t mode, const IconFileSnapshot* file);
 };
 
 // Draws one entry at the origin (its image, then its caption).

@@ -1,15 +1,18 @@
 #include "icons/file_name_command.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
 #include "iconlib/context.hpp"
 #include "iconlib/icn_file.hpp"
+#include "iconlib/icn_snapshot.hpp"
 #include "icons/file_labels.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "ui/button.hpp"
+#include "ui/error_message.hpp"
 #include "ui/file_selector.hpp"
 #include "ui/input_fields.hpp"
 #include "ui/message_box.hpp"
@@ -57,16 +60,31 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
         editor.grid.Draw();
         editor.Refresh(0, 0);
     } else if (!FileExists(text)) {
-        if (AskUser(ctx, "//C1New File?", "Yes", "", "No") == 1) CreateEmptyFile(text);
+        if (AskUser(ctx, "//C1New File?", "Yes", "", "No") == 1) {
+            // A name that is there by now (a link that leads nowhere, a pipe)
+            // is not made or followed; that is said, other failures refuse
+            // the name as it is.
+            const CreateResult made = CreateEmptyFile(text);
+            if (made.nameTaken) AskUser(ctx, ErrorMessage(made.message), "", "Continue", "");
+        }
+    }
+
+    // One read of the file decides whether it is an icon file and gives its
+    // count: a file that another program changes meanwhile is counted as
+    // the read found it.
+    const SnapshotRead read = ReadIconFile(text);
+    const std::int16_t next = read.ok() ? NextIconNumber(read.snapshot, document.fileType) : 0;
+    if (read.failure == SnapshotFailure::NotRead) {
+        AskUser(ctx, ErrorMessage(read.error), "", "Continue", "");
     }
 
     mouse.HidePointer();
-    if (FileExists(text) && IsIconFile(text, document.fileType)) {
+    if (next != 0) {
         // A name typed without a point names a file without extension.
         if (text.find('.') == std::string::npos) text += '.';
         document.iconFileName = text;
         Remake(buttons.fileName, kFileNamePlace, FileNameLabel(document.iconFileName));
-        document.nextIconNumber = NextIconNumber(document.iconFileName, document.fileType);
+        document.nextIconNumber = next;
         if (document.nextIconNumber < document.iconNumber) {
             // The last icon of the new file, or the append position 1 of an
             // empty one.

@@ -9,12 +9,12 @@
 #include "editor/icon_editor.hpp"
 #include "iconlib/context.hpp"
 #include "iconlib/icn_file.hpp"
+#include "iconlib/icn_snapshot.hpp"
 #include "iconlib/icn_walk.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
-#include "platform/system/file_access.hpp"
 #include "platform/system/memory.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
@@ -42,43 +42,39 @@ HotZone ZoneOf(const Button& b) {
     return {b.x1, b.y1, b.x2, b.y2, 2, 1, 5};
 }
 
-// The icons of the file, read straight from it for each cell: the file stays
-// open for the table's run.
+// The icons of the file, from one read of it when the table opens: the file
+// the table shows is the file as that read found it. A file that cannot be
+// read shows no icons.
 class IconReader {
 public:
-    IconReader(std::string_view name, MemoryBudget& memory) : memory_(memory) {
-        std::string error;
-        file_ = OpenFile::OpenExisting(name, error);
+    IconReader(std::string_view name, MemoryBudget& memory)
+        : memory_(memory), read_(ReadIconFile(name)) {
+        if (!read_.ok()) read_.snapshot.bytes.clear();
     }
+    const IconFileSnapshot& file() const { return read_.snapshot; }
     // Byte offset of icon n; reading stops at a header the walk cannot step
     // over or at the end of the file.
-    std::uint64_t OffsetOf(int n) const {
-        if (!file_) return 0;
-        return icn::Offset(*this, n);
-    }
+    std::uint64_t OffsetOf(int n) const { return icn::Offset(read_.snapshot.source(), n); }
     // The header at pos, or none when fewer than 4 bytes are left there.
     std::optional<icn::HeaderWords> HeaderAt(std::uint64_t pos) const {
-        std::array<std::uint8_t, 4> b{};
-        std::string error;
-        if (!file_ || !file_->ReadAt(pos, b, error)) return std::nullopt;
-        return icn::HeaderWords{static_cast<std::uint16_t>(b[0] | (b[1] << 8)),
-                                static_cast<std::uint16_t>(b[2] | (b[3] << 8))};
+        return read_.snapshot.source().HeaderAt(pos);
     }
-    std::uint64_t size() const { return file_ ? file_->size() : 0; }
+    std::uint64_t size() const { return read_.snapshot.bytes.size(); }
     // The whole image of the icon at pos; empty when the file does not hold
     // it whole.
     Block ReadImage(std::uint64_t pos, const icn::HeaderWords& h) const {
         const std::uint32_t bytes = icn::ImageBytes(h.w1, h.h1);
         Block image = Allocate(memory_, static_cast<std::uint16_t>(bytes),
                                "Read single icon for Icon choice table");
-        std::string error;
-        if (!file_->ReadAt(pos, image.data(), error)) return {};
+        if (pos + bytes > size()) return {};
+        const auto from = read_.snapshot.bytes.begin() + static_cast<std::ptrdiff_t>(pos);
+        std::copy(from, from + bytes, image.data().begin());
         return image;
     }
 
 private:
     MemoryBudget& memory_;
-    std::optional<OpenFile> file_;
+    SnapshotRead read_;
 };
 
 // The cell size: every cell has room for the widest and the highest icon.
@@ -130,8 +126,7 @@ void IconChoiceTable(IconEditor& editor, const Document& document, std::int16_t&
     const IconReader reader(document.iconFileName, ctx.memory);
     std::uint16_t maxW1 = 0;
     std::uint16_t maxH1 = 0;
-    if (reader.size() > 0)
-        MaxIconDimensions(document.iconFileName, document.fileType, maxW1, maxH1);
+    MaxIconDimensions(reader.file(), document.fileType, maxW1, maxH1);
     Cells cells{maxW1 + 14, maxH1 + 28, 1};
     const int tableWidth = t.x2 - t.x1;
     const int tableHeight = t.y2 - t.y1;

@@ -4,6 +4,7 @@
 #include "editor/icon_editor.hpp"
 #include "iconlib/context.hpp"
 #include "iconlib/icn_file.hpp"
+#include "iconlib/icn_snapshot.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
 #include "platform/input/mouse_device.hpp"
@@ -19,35 +20,45 @@ namespace {
 // the most the preview box has room for in the left panel.
 constexpr int kLargestIcon = 64;
 
-// The icon can be read: it is cached already, or its file is there and holds
-// it. A file that has gone or changed since it was chosen is reported rather
-// than ending the program.
-bool IconReadable(Context& ctx, const Document& document) {
-    if (ctx.cache.CacheFind(document.iconFileName, document.iconNumber)) return true;
-    if (!FileExists(document.iconFileName)) {
-        AskUser(ctx, ErrorMessage(document.iconFileName + " cannot be read."), "", "Continue", "");
-        return false;
+// Says why the icon cannot be read from the snapshot, if it cannot: the file
+// has gone, changed or shrunk since it was chosen. Reported, it does not end
+// the program.
+bool IconReadable(Context& ctx, const Document& document, const SnapshotRead& read) {
+    const std::string& name = document.iconFileName;
+    const std::int16_t n = document.iconNumber;
+    const std::string icon = "icon " + std::to_string(n);
+    std::string problem;
+    if (!read.ok()) {
+        problem = name + " cannot be read.";
+    } else if (NextIconNumber(read.snapshot, document.fileType) <= n) {
+        problem = name + " holds no " + icon + " now.";
+    } else if (!IconWithinReach(read.snapshot, document.fileType, n)) {
+        problem = icon + " starts beyond byte 65,535 and cannot be read.";
+    } else if (!IconWhole(read.snapshot, document.fileType, n)) {
+        problem = icon + " of " + name + " is cut short and cannot be read.";
     }
-    const std::string icon = "icon " + std::to_string(document.iconNumber);
-    if (NextIconNumber(document.iconFileName, document.fileType) <= document.iconNumber) {
-        AskUser(ctx, ErrorMessage(document.iconFileName + " holds no " + icon + " now."), "",
-                "Continue", "");
-        return false;
-    }
-    if (!IconWithinReach(document.iconFileName, document.fileType, document.iconNumber)) {
-        AskUser(ctx, ErrorMessage(icon + " starts beyond byte 65,535 and cannot be read."), "",
-                "Continue", "");
-        return false;
-    }
-    return true;
+    if (problem.empty()) return true;
+    AskUser(ctx, ErrorMessage(problem), "", "Continue", "");
+    return false;
 }
 
 // Loads into the grid; true when the icon was put on the screen.
 bool PutIcon(IconEditor& editor, const Document& document) {
     Context& ctx = editor.context();
-    if (!IconReadable(ctx, document)) return false;
     IconEntry entry;
-    entry.InitFromIcon(ctx, 4, 3, document.iconFileName, document.iconNumber, document.fileType);
+    if (ctx.cache.CacheFind(document.iconFileName, document.iconNumber)) {
+        // Cached for a button: nothing is read.
+        entry.InitFromIcon(ctx, 4, 3, document.iconFileName, document.iconNumber,
+                           document.fileType);
+    } else {
+        // One read of the file gives the count, the reach and the icon that
+        // is shown: what another program does to the file meanwhile cannot
+        // come between them.
+        const SnapshotRead read = ReadIconFile(document.iconFileName);
+        if (!IconReadable(ctx, document, read)) return false;
+        entry.InitFromIcon(ctx, 4, 3, read.snapshot, document.iconFileName, document.iconNumber,
+                           document.fileType);
+    }
     if (entry.image.empty()) return false;  // not an icon-file type: nothing to read
     if (entry.width > kLargestIcon || entry.height > kLargestIcon) {
         AskUser(ctx,

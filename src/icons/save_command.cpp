@@ -1,10 +1,13 @@
 #include "icons/save_command.hpp"
 
+#include <algorithm>
+
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
 #include "iconlib/context.hpp"
 #include "iconlib/icn_file.hpp"
 #include "iconlib/icon_entry.hpp"
+#include "icons/file_labels.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/memory.hpp"
@@ -16,8 +19,9 @@ namespace kelp {
 
 namespace {
 
-// Writes the icon of the preview box as the current icon; true when written.
-bool WriteCurrentIcon(IconEditor& editor, const Document& document) {
+// Writes the icon of the preview box as the current icon: what WriteIcon
+// says, after the message for anything but a write.
+WriteResult WriteCurrentIcon(IconEditor& editor, const Document& document) {
     Context& ctx = editor.context();
     const int width = editor.grid.columns;
     const int height = editor.grid.rows;
@@ -37,27 +41,28 @@ bool WriteCurrentIcon(IconEditor& editor, const Document& document) {
     ctx.mouse.ShowPointer();
     entry.image = image.data();
 
-    const WriteResult result =
-        WriteIcon(document.iconFileName, document.fileType, document.iconNumber, entry);
+    const WriteResult result = WriteIcon(document.iconFileName, document.fileType,
+                                         document.iconNumber, document.nextIconNumber, entry);
     entry.image = {};  // the image is ours, not the cache's
     switch (result.outcome) {
         case WriteOutcome::Written:
-            return true;
+            break;
         case WriteOutcome::DimensionsDiffer:
             AskUser(ctx, "//C4Error: Destination icon must have the same dimensions.", "",
                     "Continue", "");
-            return false;
+            break;
+        case WriteOutcome::Changed:
         case WriteOutcome::Refused:
         case WriteOutcome::Failed:
             AskUser(ctx, ErrorMessage(result.message), "", "Continue", "");
-            return false;
+            break;
     }
-    return false;
+    return result;
 }
 
 }  // namespace
 
-bool SaveCommand(IconEditor& editor, Document& document, Button& saveButton) {
+bool SaveCommand(IconEditor& editor, Document& document, Button& saveButton, Button& iconButton) {
     Context& ctx = editor.context();
     ctx.mouse.HidePointer();
     saveButton.ToggleDown();
@@ -65,12 +70,24 @@ bool SaveCommand(IconEditor& editor, Document& document, Button& saveButton) {
 
     bool written = false;
     if (AskUser(ctx, "//C1Verify Save Icon:", "Continue", "", "Abort") == 1) {
-        written = WriteCurrentIcon(editor, document);
-        // After an append the next number grows by one; the icon number now
-        // names the icon just written. A file that has gone keeps the old
-        // count rather than ending the program.
-        if (FileExists(document.iconFileName)) {
-            document.nextIconNumber = NextIconNumber(document.iconFileName, document.fileType);
+        const WriteResult result = WriteCurrentIcon(editor, document);
+        written = result.written();
+        // The count as the write left or found the file: after an append it
+        // has grown by one. A file that has gone or is no icon file now
+        // keeps the old count.
+        if (result.nextIconNumber != 0) document.nextIconNumber = result.nextIconNumber;
+        // The icon number names the icon just written: an append lands after
+        // the icons another program may have added meanwhile. After a count
+        // that shrank it stays within the file's icons.
+        std::int16_t number = written ? result.number : document.iconNumber;
+        if (document.nextIconNumber < number) {
+            number = static_cast<std::int16_t>(std::max(document.nextIconNumber - 1, 1));
+        }
+        if (number != document.iconNumber) {
+            document.iconNumber = number;
+            ctx.mouse.HidePointer();
+            Remake(iconButton, kIconNumberPlace, IconNumberLabel(document.iconNumber));
+            ctx.mouse.ShowPointer();
         }
     }
 

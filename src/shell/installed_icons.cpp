@@ -6,6 +6,8 @@
 
 #include "iconlib/context.hpp"
 #include "iconlib/icn_file.hpp"
+#include "iconlib/icn_snapshot.hpp"
+#include "platform/system/program_exit.hpp"
 
 namespace kelp {
 
@@ -28,14 +30,17 @@ std::filesystem::path RunningExecutable() {
 
 InstalledIcons::InstalledIcons(Context& ctx, const std::filesystem::path& installed) {
     if (FileExists(kProgramIconFile) || installed.empty()) return;
-    const std::string path = installed.string();
-    if (!FileExists(path)) return;
-    const int count = NextIconNumber(path, kTPImage) - 1;
+    // One read of the installed copy gives its count and every icon; a copy
+    // that is there but cannot be read is fatal, as reading its icons is.
+    const SnapshotRead read = ReadIconFile(installed.string());
+    if (read.failure == SnapshotFailure::NotOpened) return;
+    if (!read.ok()) FatalError(read.error);
+    const int count = NextIconNumber(read.snapshot, kTPImage) - 1;
     held_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) {
         IconEntry& entry = held_.emplace_back();
-        LoadIconAs(ctx.memory, ctx.cache, path, kProgramIconFile, static_cast<std::int16_t>(n),
-                   entry);
+        LoadIcon(ctx.memory, ctx.cache, read.snapshot, kProgramIconFile,
+                 static_cast<std::int16_t>(n), entry);
         // Named as the buttons name it, the entry lets go of its image when it goes.
         entry.fileName = std::string(kProgramIconFile);
         entry.iconNumber = static_cast<std::int16_t>(n);

@@ -235,7 +235,8 @@ bool MainCommands::MagnifyIsOff() {
 void MainCommands::Save(Command) {
     if (!MagnifyIsOff()) return;
     screen_.document().saved =
-        SaveCommand(screen_.editor(), screen_.document(), screen_.button(MainButton::Save));
+        SaveCommand(screen_.editor(), screen_.document(), screen_.button(MainButton::Save),
+                    screen_.button(MainButton::IconNumber));
 }
 
 void MainCommands::Load(Command) {

@@ -2,6 +2,7 @@
 
 #include "iconlib/context.hpp"
 #include "iconlib/icn_file.hpp"
+#include "iconlib/icn_snapshot.hpp"
 #include "iconlib/selection_table.hpp"
 #include "platform/graphics/display_setup.hpp"
 #include "platform/graphics/graphics.hpp"
@@ -123,9 +124,11 @@ void MainScreen::InitFirstButtons() {
     document_ = Document{};
     // Started without a Kelp.ICN of its own (the program's icons then come
     // from the installed copy), the current file holds no icons yet.
-    if (FileExists(document_.iconFileName)) {
-        document_.nextIconNumber = NextIconNumber(document_.iconFileName, document_.fileType);
-    }
+    // The count comes from one read of the file; a file that is there but
+    // cannot be read is fatal at start, as every read of it is then.
+    const SnapshotRead read = ReadIconFile(document_.iconFileName);
+    if (read.failure == SnapshotFailure::NotRead) FatalError(read.error);
+    if (read.ok()) document_.nextIconNumber = NextIconNumber(read.snapshot, document_.fileType);
     // The pixel tool is selected and Grid Lock is on.
     ForEachButton(MainButton::GridLock, MainButton::GridExit, [&](MainButton id) {
         if (SpecOf(id).downAtStart) button(id).ToggleDown();

@@ -22,15 +22,17 @@ inline Bytes BytesOf(std::string_view text) {
     return Bytes(text.begin(), text.end());
 }
 
-// Saves icon as icon n of name, as the Save command does; what failed, or
-// empty. write, when given, is the write(2) of the save.
+// Saves icon as icon n of name, as the Save command does, with the count
+// the file has now; what failed, or empty. write, when given, is the
+// write(2) of the save.
 inline std::string SaveIcon(const std::string& name, std::int16_t n, const Bytes& icon,
                             const WriteCall& write = {}) {
     IconEntry entry;
     entry.width = static_cast<std::int16_t>(image::Width(icon));
     entry.height = static_cast<std::int16_t>(image::Height(icon));
     entry.image = icon;
-    return WriteIcon(name, kTPImage, n, entry, write).message;
+    const std::int16_t next = FileExists(name) ? NextIconNumber(name, kTPImage) : n;
+    return WriteIcon(name, kTPImage, n, next, entry, write).message;
 }
 
 // A write(2) that puts out at most a kilobyte at a time: a kill between two of

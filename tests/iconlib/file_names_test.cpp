@@ -52,9 +52,9 @@ TEST(FileNames, IconFileOperationsUseDosNames) {
     LoadIcon(memory, cache, "ICONS\\SHIP.ICN", 1, entry);
     EXPECT_EQ(Bytes(entry.image.begin(), entry.image.end()), IconA());
 
-    CreateEmptyFile("ICONS\\SHIP.ICN");  // cuts the existing file, makes no second one
-    CreateEmptyFile("ICONS\\New.ICN");
-    EXPECT_EQ(ReadFile("Icons/Ship.icn"), Bytes{});
+    EXPECT_TRUE(CreateEmptyFile("ICONS\\SHIP.ICN").nameTaken);  // found, left alone
+    EXPECT_TRUE(CreateEmptyFile("ICONS\\New.ICN").created);
+    EXPECT_EQ(ReadFile("Icons/Ship.icn"), IconA());
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator("Icons"))
         names.insert(e.path().filename().string());

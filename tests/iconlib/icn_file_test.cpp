@@ -138,14 +138,34 @@ TEST(IcnFile, FileExistsAndCreateEmptyFile) {
     EXPECT_FALSE(FileExists("DIR.ICN"));  // not a regular file
 
     WriteFile("OLD.ICN", IconA());
-    CreateEmptyFile("NEW.ICN");
-    CreateEmptyFile("OLD.ICN");
+    EXPECT_TRUE(CreateEmptyFile("NEW.ICN").created);
     EXPECT_TRUE(FileExists("NEW.ICN"));
     EXPECT_EQ(ReadFile("NEW.ICN"), Bytes{});
-    EXPECT_EQ(ReadFile("OLD.ICN"), Bytes{});
     EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 1);
 
-    CreateEmptyFile("NO_SUCH_DIR/X.ICN");  // fails quietly
+    // A name that is taken is neither cut nor followed.
+    std::filesystem::create_directory("Elsewhere");
+    std::filesystem::create_symlink("Elsewhere/TARGET.ICN", "DANGLING.ICN");
+    const struct {
+        const char* name;
+        bool taken;
+        const char* message;
+    } refused[] = {
+        {"OLD.ICN", true, "OLD.ICN cannot be created: File exists"},
+        {"DANGLING.ICN", true, "DANGLING.ICN cannot be created: File exists"},
+        {"DIR.ICN", true, "DIR.ICN cannot be created: File exists"},
+        {"NO_SUCH_DIR/X.ICN", false,
+         "NO_SUCH_DIR/X.ICN cannot be created: No such file or directory"},
+        {"", false, " cannot be created: no file name"},
+    };
+    for (const auto& r : refused) {
+        const CreateResult made = CreateEmptyFile(r.name);
+        EXPECT_FALSE(made.created) << r.name;
+        EXPECT_EQ(made.nameTaken, r.taken) << r.name;
+        EXPECT_EQ(made.message, r.message);
+    }
+    EXPECT_EQ(ReadFile("OLD.ICN"), IconA());
+    EXPECT_TRUE(std::filesystem::is_empty("Elsewhere"));
     EXPECT_FALSE(FileExists("NO_SUCH_DIR/X.ICN"));
 }
 
@@ -171,7 +191,7 @@ TEST(IcnFile, AReadOnlyFileIsReadButNotWritten) {
             entry.width = 10;
             entry.height = 2;
             entry.image = b;
-            const WriteResult result = WriteIcon("ro.icn", kTPImage, 2, entry);
+            const WriteResult result = WriteIcon("ro.icn", kTPImage, 2, 2, entry);
             if (result.outcome != WriteOutcome::Refused) return "not refused: " + result.message;
             return result.message;
         },

@@ -36,7 +36,7 @@ TEST(IconFileRoundTrip, SavedPixelsComeBackPixelForPixel) {
         entry.height = static_cast<std::int16_t>(size.h);
         entry.image = image;
         const std::int16_t next = NextIconNumber("TRIP.ICN", kTPImage);
-        ASSERT_TRUE(WriteIcon("TRIP.ICN", kTPImage, next, entry).written());
+        ASSERT_TRUE(WriteIcon("TRIP.ICN", kTPImage, next, next, entry).written());
     }
 
     g.cleardevice();

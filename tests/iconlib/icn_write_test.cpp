@@ -59,7 +59,7 @@ TEST(WriteIcon, AppendsAtTheNextNumberAndReplacesOnlyEqualDimensions) {
         SCOPED_TRACE(tc.what);
         WriteFile("THREE.ICN", three);
         HandEntry hand(tc.icon);
-        const WriteResult result = WriteIcon("THREE.ICN", kTPImage, tc.n, hand.entry);
+        const WriteResult result = WriteIcon("THREE.ICN", kTPImage, tc.n, 4, hand.entry);
         EXPECT_EQ(result.outcome, tc.outcome) << result.message;
         EXPECT_EQ(result.written(), result.message.empty());
         EXPECT_EQ(ReadFile("THREE.ICN"), tc.after);
@@ -72,10 +72,10 @@ TEST(WriteIcon, AppendingToAnEmptyFileBuildsItIconByIcon) {
     CreateEmptyFile("NEW.ICN");
     const Bytes a = IconA(), b = IconB();
     HandEntry first(a), second(b);
-    ASSERT_TRUE(WriteIcon("NEW.ICN", kTPImage, 1, first.entry).written());
+    ASSERT_TRUE(WriteIcon("NEW.ICN", kTPImage, 1, 1, first.entry).written());
     EXPECT_EQ(ReadFile("NEW.ICN"), a);
     EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 2);
-    ASSERT_TRUE(WriteIcon("NEW.ICN", kTPImage, 2, second.entry).written());
+    ASSERT_TRUE(WriteIcon("NEW.ICN", kTPImage, 2, 2, second.entry).written());
     EXPECT_EQ(ReadFile("NEW.ICN"), Concat({a, b}));
     EXPECT_EQ(NextIconNumber("NEW.ICN", kTPImage), 3);
 }
@@ -98,9 +98,9 @@ TEST(WriteIcon, FilesItCannotWriteSoundlyStayUntouched) {
         {"append after a cut-short icon", cutShort, 3, a2, WriteOutcome::Refused, cutShort},
         {"replace a cut-short icon", cutShort, 2, b, WriteOutcome::Refused, cutShort},
         {"replace before a cut-short icon", cutShort, 1, a2, WriteOutcome::Written, Concat({a2, Head(b, 17)})},
-        {"header of 65,535", Header(0xFFFF, 1, 10), 1, a2, WriteOutcome::DimensionsDiffer, Header(0xFFFF, 1, 10)},
-        {"append after a bad header", Concat({a, Header(0xFFFF, 1, 10)}), 3, a2, WriteOutcome::DimensionsDiffer, Concat({a, Header(0xFFFF, 1, 10)})},
-        {"image size 0", Header(1000, 1000, 6), 1, a2, WriteOutcome::DimensionsDiffer, Header(1000, 1000, 6)},
+        {"header of 65,535", Header(0xFFFF, 1, 10), 1, a2, WriteOutcome::Refused, Header(0xFFFF, 1, 10)},
+        {"append after a bad header", Concat({a, Header(0xFFFF, 1, 10)}), 3, a2, WriteOutcome::Refused, Concat({a, Header(0xFFFF, 1, 10)})},
+        {"image size 0", Header(1000, 1000, 6), 1, a2, WriteOutcome::Refused, Header(1000, 1000, 6)},
         {"ends inside a header", Concat({a, {0x02, 0x00}}), 2, a2, WriteOutcome::Refused, Concat({a, {0x02, 0x00}})},
         {"one byte", {0x07}, 1, a2, WriteOutcome::Refused, {0x07}},
         {"next icon would start beyond byte 65,535", full, 4, a2, WriteOutcome::Refused, full},
@@ -113,7 +113,9 @@ TEST(WriteIcon, FilesItCannotWriteSoundlyStayUntouched) {
         SCOPED_TRACE(tc.what);
         WriteFile("X.ICN", tc.bytes);
         HandEntry hand(tc.icon);
-        const WriteResult result = WriteIcon("X.ICN", kTPImage, tc.n, hand.entry);
+        // The count a caller would have taken of the file.
+        const std::int16_t next = NextIconNumber("X.ICN", kTPImage);
+        const WriteResult result = WriteIcon("X.ICN", kTPImage, tc.n, next, hand.entry);
         EXPECT_EQ(result.outcome, tc.outcome) << result.message;
         EXPECT_TRUE(ReadFile("X.ICN") == tc.after);
     }
@@ -140,7 +142,7 @@ TEST(WriteIcon, RefusesImagesThatAreNotWholeIconsAndOtherFileTypes) {
         entry.width = static_cast<std::int16_t>(tc.width);
         entry.height = static_cast<std::int16_t>(tc.height);
         entry.image = std::span(a2).first(tc.length);
-        EXPECT_EQ(WriteIcon("A.ICN", tc.type, 1, entry).outcome, WriteOutcome::Refused);
+        EXPECT_EQ(WriteIcon("A.ICN", tc.type, 1, 2, entry).outcome, WriteOutcome::Refused);
         EXPECT_EQ(ReadFile("A.ICN"), IconA());
     }
 }
@@ -165,7 +167,8 @@ TEST(WriteIcon, AFailedWriteLeavesTheOldFileByteForByte) {
             return n;
         };
         for (std::int16_t n : {1, 4}) {  // replacing and appending
-            const WriteResult result = WriteIcon("THREE.ICN", kTPImage, n, hand.entry, diskFills);
+            const WriteResult result =
+                WriteIcon("THREE.ICN", kTPImage, n, 4, hand.entry, diskFills);
             EXPECT_EQ(result.outcome, WriteOutcome::Failed);
             EXPECT_NE(result.message.find("No space left on device"), std::string::npos)
                 << result.message;
@@ -185,7 +188,7 @@ TEST(WriteIcon, KeepsPermissionsAndWritesThroughLinksAndDosNames) {
     WriteFile("Perm.icn", a);
     fs::permissions("Perm.icn",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(WriteIcon("PERM.ICN", kTPImage, 2, hand.entry).written());
+    ASSERT_TRUE(WriteIcon("PERM.ICN", kTPImage, 2, 2, hand.entry).written());
     EXPECT_EQ(ReadFile("Perm.icn"), Concat({a, b}));
     EXPECT_EQ(fs::status("Perm.icn").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -193,12 +196,12 @@ TEST(WriteIcon, KeepsPermissionsAndWritesThroughLinksAndDosNames) {
     fs::create_directory("Icons");
     WriteFile("Icons/Target.ICN", a);
     fs::create_symlink("Icons/Target.ICN", "LINK.ICN");
-    ASSERT_TRUE(WriteIcon("link.icn", kTPImage, 2, hand.entry).written());
+    ASSERT_TRUE(WriteIcon("link.icn", kTPImage, 2, 2, hand.entry).written());
     EXPECT_TRUE(fs::is_symlink("LINK.ICN"));
     EXPECT_EQ(ReadFile("Icons/Target.ICN"), Concat({a, b}));
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"Icons", "LINK.ICN", "Perm.icn"}));
 
-    const WriteResult missing = WriteIcon("GONE.ICN", kTPImage, 1, hand.entry);
+    const WriteResult missing = WriteIcon("GONE.ICN", kTPImage, 1, 1, hand.entry);
     EXPECT_EQ(missing.outcome, WriteOutcome::Failed);
     EXPECT_FALSE(FileExists("GONE.ICN"));
 }
@@ -218,7 +221,7 @@ TEST(WriteIcon, KeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
     ASSERT_EQ(::chmod("X.ICN", 06750), 0);
     const ino_t before = StatOf("X.ICN").st_ino;
     HandEntry hand(b);
-    const WriteResult result = WriteIcon("X.ICN", kTPImage, 2, hand.entry);
+    const WriteResult result = WriteIcon("X.ICN", kTPImage, 2, 2, hand.entry);
     EXPECT_TRUE(result.written()) << result.message;
     EXPECT_EQ(ReadFile("X.ICN"), Concat({a, b}));
     const struct stat after = StatOf("X.ICN");
@@ -289,7 +292,7 @@ TEST(WriteIcon, WritesInPlaceWhereANewFileCannotStandIn) {
         const ChildReport report = RunInChild(
             [&] {
                 HandEntry hand(b);
-                return WriteIcon(tc.names[0], kTPImage, 2, hand.entry).message;
+                return WriteIcon(tc.names[0], kTPImage, 2, 2, hand.entry).message;
             },
             tc.user);
         fs::permissions(tc.folder, fs::perms(0755));  // so that the folder can be removed
@@ -327,7 +330,7 @@ TEST(WriteIcon, ASaveKilledBeforeItsRenameLeavesTheOldFileAndNoTemporary) {
                 return n;
             };
             HandEntry hand(a2);
-            return WriteIcon("THREE.ICN", kTPImage, 1, hand.entry, killed).message;
+            return WriteIcon("THREE.ICN", kTPImage, 1, 4, hand.entry, killed).message;
         });
         ASSERT_TRUE(report.killed) << report.text;
         EXPECT_EQ(report.signal, SIGKILL);
@@ -335,7 +338,7 @@ TEST(WriteIcon, ASaveKilledBeforeItsRenameLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(dir.Names(), std::set<std::string>{"THREE.ICN"});
 
         HandEntry hand(a2);
-        EXPECT_TRUE(WriteIcon("THREE.ICN", kTPImage, 1, hand.entry).written());
+        EXPECT_TRUE(WriteIcon("THREE.ICN", kTPImage, 1, 4, hand.entry).written());
         EXPECT_EQ(ReadFile("THREE.ICN"), Concat({a2, IconB(), IconC()}));
         EXPECT_EQ(dir.Names(), std::set<std::string>{"THREE.ICN"});
     }

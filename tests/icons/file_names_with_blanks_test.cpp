@@ -47,7 +47,8 @@ TEST_P(LongFileNames, LoadAndSaveTheFileOfThatName) {
 
     d.iconNumber = 2;  // appended as a second icon
     steps::Answer(s.backend.script(), steps::kVerifySave, 1);
-    ASSERT_TRUE(SaveCommand(screen.editor(), d, screen.button(MainButton::Save)));
+    ASSERT_TRUE(SaveCommand(screen.editor(), d, screen.button(MainButton::Save),
+                            screen.button(MainButton::IconNumber)));
     EXPECT_EQ(test::ReadFile(dir / name), test::Concat({icon, icon}));
     EXPECT_EQ(d.nextIconNumber, 3);
 }
