@@ -1,7 +1,5 @@
 #include "icons/save_command.hpp"
 
-#include <algorithm>
-
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
 #include "iconlib/context.hpp"
@@ -78,10 +76,11 @@ bool SaveCommand(IconEditor& editor, Document& document, Button& saveButton, But
         if (result.nextIconNumber != 0) document.nextIconNumber = result.nextIconNumber;
         // The icon number names the icon just written: an append lands after
         // the icons another program may have added meanwhile. After a count
-        // that shrank it stays within the file's icons.
+        // that shrank it becomes the append position, so that the next Save
+        // adds an icon rather than replacing one the user has not seen.
         std::int16_t number = written ? result.number : document.iconNumber;
         if (document.nextIconNumber < number) {
-            number = static_cast<std::int16_t>(std::max(document.nextIconNumber - 1, 1));
+            number = document.nextIconNumber;
         }
         if (number != document.iconNumber) {
             document.iconNumber = number;

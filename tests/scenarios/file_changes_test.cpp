@@ -238,6 +238,38 @@ TEST(FileChanges, ASaveAfterAnotherProgramAppendedGoesAfterItsIconAndAReplaceWai
     EXPECT_EQ(run.run(), 0) << run.text.str();
 }
 
+// Another program takes icons away before a Save over the last one: the
+// replace is refused, and the Icon button moves to the append position of
+// the file as it is now, so that the next Save adds an icon instead of
+// replacing one the user has not seen.
+TEST(FileChanges, ASaveAfterAnotherProgramCutTheFileMovesToItsAppendPosition) {
+    test::ProgramRun run;
+    const Bytes one = test::Picture(test::Pattern(32, 20, 1));
+    WriteFile(run.dir / "WORK.ICN", test::Concat({one, one, one}));
+
+    Script& s = run.script();
+    steps::UseFile(s, "WORK.ICN");
+    steps::ChooseIcon(s, 3);
+    Look(s, [&] { WriteFile(run.dir / "WORK.ICN", one); });
+    steps::Save(s);
+    const ErrorBox changed("WORK.ICN has changed since its icons were counted; choose again");
+    steps::ExpectAsking(s, run, changed.question());
+    steps::Answer(s, changed.question(), 1);
+    Look(s, [&] {
+        EXPECT_EQ(ReadFile(run.dir / "WORK.ICN"), one);
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 2));
+    });
+    steps::Save(s);  // appended as icon 2
+    Look(s, [&] {
+        const Bytes file = ReadFile(run.dir / "WORK.ICN");
+        ASSERT_EQ(file.size(), 2 * one.size());
+        EXPECT_EQ(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(one.size())), one);
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 2));
+    });
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0) << run.text.str();
+}
+
 // "New File?" answered Yes for a name that is a symbolic link leading
 // nowhere: nothing is made where the link points, and a message says why.
 TEST(FileChanges, ANewFileIsNotMadeThroughALinkThatLeadsNowhere) {
