@@ -62,6 +62,7 @@ int ExportCommand(const CommandLine& line, Streams& io) {
             chosen.push_back(&icon);
         if (chosen.empty()) return Fail(io, name + " holds no icons");
     }
+    if (!AllWhole(*file, name, chosen, io, code)) return code;
 
     // One icon named with -n, or the only one of the file, goes to OUT
     // itself unless OUT is a folder; otherwise OUT is the folder, made when

@@ -1,8 +1,15 @@
 #include "icntool/icon_file_contents.hpp"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "icntool/regular_file.hpp"
+#include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
+#include "platform/system/file_names.hpp"
 
 namespace kelp::icntool {
 
@@ -39,14 +46,30 @@ std::string StopReason(const icn::WalkStop& stop, std::uint64_t size) {
 }  // namespace
 
 std::optional<IconFileContents> IconFileContents::Read(std::string_view name, std::string& error) {
-    std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
-    if (!file) return std::nullopt;
+    if (name.empty()) {
+        error = "no file name";
+        return std::nullopt;
+    }
+    struct stat st {};
+    const Descriptor fd(OpenRegularFile(ResolveFileName(name), O_RDONLY, st, error));
+    if (fd.get() < 0) return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(st.st_size);
     // Nothing beyond kMaxFileBytes can be reached: with one byte more the
     // walk over the bytes kept stops where it would stop over the whole file.
-    const std::uint64_t kept = std::min(file->size(), icn::kMaxFileBytes + 1);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept));
-    if (!file->ReadAt(0, bytes, error)) return std::nullopt;
-    return IconFileContents(std::move(bytes), file->size());
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::min(size, icn::kMaxFileBytes + 1)));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            ::pread(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            error = got < 0 ? ErrorText(errno) : "the file ends first";
+            return std::nullopt;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return IconFileContents(std::move(bytes), size);
 }
 
 IconFileContents::IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size)
@@ -70,14 +93,15 @@ void IconFileContents::Walk() {
             }
             icons_.push_back(icon);
         });
-    if (stop.end != icn::WalkEnd::EndOfFile) {
+    // The verdict is the editor's; the stop says why it is no.
+    if (icn::NextNumber(source) == 0) {
         fault_ = "at byte " + Number(stop.position) + ": " + StopReason(stop, size_);
     } else if (stop.position > size_) {
         const IconInFile& last = icons_.back();
-        fault_ = "at byte " + Number(last.offset) + ": icon " + Number(last.number) + " (" +
-                 Number(last.width) + " x " + Number(last.height) + ") needs " +
-                 Number(stop.position - last.offset) + " bytes, but the file ends after " +
-                 Number(size_ - last.offset);
+        cutShort_ = "icon " + Number(last.number) + " (" + Number(last.width) + " x " +
+                    Number(last.height) + ") at byte " + Number(last.offset) + " needs " +
+                    Number(stop.position - last.offset) + " bytes, but the file ends after " +
+                    Number(size_ - last.offset);
     }
 }
 
