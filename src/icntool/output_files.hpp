@@ -17,11 +17,14 @@ struct OutputFile {
 };
 
 // Writes every file or none of them. All are checked first: a file there
-// must be a regular file that may be written, a new one needs its folder.
-// Each is then written through ReplaceFileContents (write is its test hook),
-// a new one beside an empty file made for it. When one fails, those written
-// before get their old contents back and the new ones go. Empty on success,
-// else what failed, naming the file.
+// must be a regular file that may be written (nothing waits on a named
+// pipe), a new one needs its folder and a name that is free, not even a
+// symbolic link. A file there is replaced through ReplaceFileContents (write
+// is its test hook, and writes the new files too); a new one is made with
+// O_EXCL and O_NOFOLLOW. Once all are written the new ones are synced, then
+// each of their folders once. When one fails, those written before get
+// their old contents back and the new ones go. Empty on success, else what
+// failed, naming the file.
 std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write = {});
 
 }  // namespace kelp::icntool
