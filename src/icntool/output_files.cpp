@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -21,10 +22,26 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-// A file as it was before the write: new, or there with these bytes.
+// A file as it was before the write: new, or there with these bytes and
+// attributes.
 struct Before {
     bool existed = false;
+    bool link = false;  // the name is a symbolic link to the file
+    struct stat st {};
     std::vector<std::uint8_t> bytes;
+};
+
+// How far the write of one file got, for putting it back.
+enum class Done {
+    Nothing,
+    Created,   // a new file made under its name
+    Beside,    // the new contents in a temporary file, not yet renamed
+    Replaced,  // the name holds the new contents
+};
+
+struct Progress {
+    Done done = Done::Nothing;
+    fs::path beside;  // the temporary file while Done::Beside
 };
 
 std::string Failed(const fs::path& path, const std::string& why) {
@@ -63,19 +80,19 @@ std::optional<Before> Check(const fs::path& path, fs::path& lastFolder, std::str
         }
         return Before{};
     }
-    if (status.type() == fs::file_type::symlink &&
-        fs::status(path, ec).type() == fs::file_type::not_found) {
+    const bool link = status.type() == fs::file_type::symlink;
+    if (link && fs::status(path, ec).type() == fs::file_type::not_found) {
         error = Failed(path, "it is a symbolic link to nothing; no file is made through it");
         return std::nullopt;
     }
-    struct stat st {};
+    Before before{true, link, {}, {}};
     std::string why;
-    const Descriptor fd(OpenRegularFile(path, O_RDWR, st, why));
+    const Descriptor fd(OpenRegularFile(path, O_RDWR, before.st, why));
     if (fd.get() < 0) {
         error = Failed(path, why);
         return std::nullopt;
     }
-    Before before{true, std::vector<std::uint8_t>(static_cast<std::size_t>(st.st_size))};
+    before.bytes.resize(static_cast<std::size_t>(before.st.st_size));
     std::size_t done = 0;
     while (done < before.bytes.size()) {
         const ssize_t got =
@@ -107,56 +124,103 @@ bool WriteAll(int fd, Bytes bytes, const WriteCall& write) {
     return true;
 }
 
-// Makes a new file holding bytes; empty on success. The name must not be
-// there, not even as a symbolic link. Synced later, with the others. A file
-// made but not written whole is removed again.
-std::string CreateNew(const OutputFile& file, const WriteCall& write) {
-    const int fd =
-        ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return Failed(file.path, "cannot create it: " + ErrorText(errno));
-    bool written = WriteAll(fd, file.bytes, write);
+// Writes bytes into a file just made and closes it; empty on success, else
+// why not, the file removed again.
+std::string Fill(int fd, const fs::path& path, Bytes bytes, const WriteCall& write) {
+    bool written = WriteAll(fd, bytes, write);
     int code = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;
         code = errno;
     }
     if (written) return {};
-    ::unlink(file.path.c_str());
-    return Failed(file.path, "write failed: " + ErrorText(code));
+    ::unlink(path.c_str());
+    return "write failed: " + ErrorText(code);
 }
 
-// Writes one file; empty on success. A file there is replaced at once,
-// synced; a new one is made.
-std::string WriteOne(const OutputFile& file, const Before& before, const WriteCall& write) {
-    if (!before.existed) return CreateNew(file, write);
-    const std::string failed = ReplaceFileContents(file.path, before.bytes, file.bytes, write);
+// Makes a new file holding bytes; empty on success. The name must not be
+// there, not even as a symbolic link.
+std::string CreateNew(const OutputFile& file, const WriteCall& write) {
+    const int fd =
+        ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return Failed(file.path, "cannot create it: " + ErrorText(errno));
+    const std::string failed = Fill(fd, file.path, file.bytes, write);
     return failed.empty() ? failed : Failed(file.path, failed);
 }
 
-// Puts a written file back as it was; false when that fails.
-bool Undo(const OutputFile& file, const Before& before) {
-    if (before.existed) return ReplaceFileContents(file.path, file.bytes, before.bytes).empty();
-    return ::unlink(file.path.c_str()) == 0;
+// The new contents of a file there in a temporary file beside it with the
+// file's group and permissions, named as the platform names its temporary
+// files (so that one a crash leaves is removed at a later save), renamed
+// over the file later. nullopt with why empty when that cannot stand in
+// for the file (another owner, another group that cannot be given, other
+// hard links, a symbolic link): ReplaceFileContents then writes it.
+std::optional<fs::path> WriteBeside(const OutputFile& file, const Before& before,
+                                    const WriteCall& write, std::string& why) {
+    if (before.link || before.st.st_nlink > 1 || before.st.st_uid != ::geteuid()) {
+        return std::nullopt;
+    }
+    std::string temp = ".";
+    temp.append(file.path.filename().string()).append(".kelp-");
+    temp.append(std::to_string(::getpid())).append("-XXXXXX");
+    std::string name = (FolderOf(file.path) / temp).string();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot create a temporary file beside it: " + ErrorText(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 ||
+        (st.st_gid != before.st.st_gid && ::fchown(fd, -1, before.st.st_gid) != 0) ||
+        ::fchmod(fd, before.st.st_mode & 07777) != 0) {
+        ::close(fd);
+        ::unlink(name.c_str());
+        return std::nullopt;
+    }
+    why = Fill(fd, name, file.bytes, write);
+    if (!why.empty()) return std::nullopt;
+    return fs::path(name);
 }
 
-// Syncs the new files, then each of their folders once, so that they stay
-// after a crash; empty on success.
-std::string SyncNewFiles(std::span<const OutputFile> files, std::span<const Before> before) {
-    std::set<fs::path> folders;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (before[i].existed) continue;  // replaced and synced already
-        const fs::path& path = files[i].path;
-        const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
-            return Failed(path, "sync failed: " + ErrorText(errno));
-        }
-        folders.insert(FolderOf(path));
+// Writes one file, or its new contents beside it; empty on success.
+std::string WriteOne(const OutputFile& file, const Before& before, const WriteCall& write,
+                     Progress& progress) {
+    if (!before.existed) {
+        std::string failed = CreateNew(file, write);
+        if (failed.empty()) progress.done = Done::Created;
+        return failed;
     }
-    for (const fs::path& folder : folders) {
-        const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
-            return "Sync of the folder " + folder.string() + " failed: " + ErrorText(errno);
-        }
+    std::string why;
+    if (std::optional<fs::path> beside = WriteBeside(file, before, write, why)) {
+        progress = {Done::Beside, std::move(*beside)};
+        return {};
+    }
+    if (!why.empty()) return Failed(file.path, why);
+    const std::string failed = ReplaceFileContents(file.path, before.bytes, file.bytes, write);
+    if (!failed.empty()) return Failed(file.path, failed);
+    progress.done = Done::Replaced;
+    return {};
+}
+
+// Puts a file back as it was; false when that fails.
+bool Undo(const OutputFile& file, const Before& before, const Progress& progress) {
+    switch (progress.done) {
+        case Done::Nothing:
+            return true;
+        case Done::Created:
+            return ::unlink(file.path.c_str()) == 0;
+        case Done::Beside:
+            return ::unlink(progress.beside.c_str()) == 0;
+        case Done::Replaced:
+            return ReplaceFileContents(file.path, file.bytes, before.bytes).empty();
+    }
+    return false;
+}
+
+// Syncs a file by name; empty on success.
+std::string Sync(const fs::path& path, const fs::path& named) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
+        return Failed(named, "sync failed: " + ErrorText(errno));
     }
     return {};
 }
@@ -173,21 +237,48 @@ std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall
         if (!checked) return error;
         before.push_back(std::move(*checked));
     }
-    // On a failure, the files written before it are put back.
-    const auto undoFirst = [&](std::size_t count, std::string failed) {
-        for (std::size_t j = count; j-- > 0;) {
-            if (!Undo(files[j], before[j])) {
+    std::vector<Progress> progress(files.size());
+    const auto undo = [&](std::string failed) {
+        for (std::size_t j = files.size(); j-- > 0;) {
+            if (!Undo(files[j], before[j], progress[j])) {
                 failed += "; " + files[j].path.string() + " could not be put back as it was";
             }
         }
         return failed;
     };
+
+    // Everything is written first, then synced in one pass, so that the
+    // disk is waited for once rather than at every file; the temporary files
+    // are renamed over the old ones only once all are on the disk, then each
+    // folder is synced once.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string failed = WriteOne(files[i], before[i], write);
-        if (!failed.empty()) return undoFirst(i, failed);
+        const std::string failed = WriteOne(files[i], before[i], write, progress[i]);
+        if (!failed.empty()) return undo(failed);
     }
-    const std::string failed = SyncNewFiles(files, before);
-    if (!failed.empty()) return undoFirst(files.size(), failed);
+    std::set<fs::path> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Progress& p = progress[i];
+        if (p.done == Done::Replaced) continue;  // synced already
+        const std::string failed =
+            Sync(p.done == Done::Beside ? p.beside : files[i].path, files[i].path);
+        if (!failed.empty()) return undo(failed);
+        folders.insert(FolderOf(files[i].path));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Progress& p = progress[i];
+        if (p.done != Done::Beside) continue;
+        if (::rename(p.beside.c_str(), files[i].path.c_str()) != 0) {
+            return undo(
+                Failed(files[i].path, "rename over the old file failed: " + ErrorText(errno)));
+        }
+        p.done = Done::Replaced;
+    }
+    for (const fs::path& folder : folders) {
+        const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
+            return undo("Sync of the folder " + folder.string() + " failed: " + ErrorText(errno));
+        }
+    }
     return {};
 }
 
