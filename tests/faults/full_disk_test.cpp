@@ -36,6 +36,7 @@ struct Save {
     std::optional<Bytes> before;  // none: a new file
     Bytes after;
     std::function<std::string()> save;
+    std::string link = {};  // a second name: the file is written in place
 };
 
 std::vector<Save> Saves() {
@@ -45,6 +46,8 @@ std::vector<Save> Saves() {
          [c] { return SaveIcon("APPEND.ICN", 3, c); }},
         {"an icon replaced", "REPLACE.ICN", Concat({a, b}), Concat({a, c}),
          [c] { return SaveIcon("REPLACE.ICN", 2, c); }},
+        {"an icon appended to a hard-linked file", "LINKED.ICN", Concat({a, b}), Concat({a, b, c}),
+         [c] { return SaveIcon("LINKED.ICN", 3, c); }, "LINK2.ICN"},
         {"a palette file replaced", "OLD.RGB", BytesOf(PaletteFileText(DefaultPalette())),
          BytesOf(PaletteFileText(OtherPalette())),
          [] { return WritePaletteFile("OLD.RGB", OtherPalette()); }},
@@ -81,13 +84,14 @@ std::set<std::string> Names() {
 void PutOldFiles() {
     for (const Save& s : Saves()) {
         if (s.before) WriteFile(s.file, *s.before);
+        if (!s.link.empty()) fs::create_hard_link(s.file, s.link);
     }
 }
 
 TEST(SaveFaults, AFullDiskFailsEachSaveAndKeepsItsFile) {
     WorkDir dir;
     const ChildReport report = RunInChild([&] {
-        MountSmallDisk(dir.path(), 256 * 1024);
+        MountSmallDisk(dir.path(), 512 * 1024);
         PutOldFiles();
         FillDisk("FILLER");
         const std::set<std::string> full = Names();
@@ -104,7 +108,7 @@ TEST(SaveFaults, AFullDiskFailsEachSaveAndKeepsItsFile) {
 TEST(SaveFaults, AReadOnlyDiskFailsEachSaveAndKeepsItsFile) {
     WorkDir dir;
     const ChildReport report = RunInChild([&] {
-        MountSmallDisk(dir.path(), 256 * 1024);
+        MountSmallDisk(dir.path(), 512 * 1024);
         PutOldFiles();
         const std::set<std::string> before = Names();
         MakeDiskReadOnly(dir.path());

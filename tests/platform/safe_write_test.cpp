@@ -1,7 +1,9 @@
 #include "platform/system/safe_write.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "iconlib/icn_fixtures.hpp"
 #include "platform/child_process.hpp"
+#include "platform/system/leftovers.hpp"
 
 namespace kelp::test {
 namespace {
@@ -261,55 +265,73 @@ TEST(SafeWrite, CreatesANewFileWholeOrNotAtAll) {
     }
 }
 
-// Temporary files of our pattern are left behind only where the file system
-// cannot make unnamed ones; the next save removes those of ended processes,
-// and nothing else.
-TEST(SafeWrite, RemovesStaleTemporariesOfEndedProcessesAndNothingElse) {
-    const std::string dead = std::to_string(DeadProcess());
-    const std::string alive = std::to_string(::getpid());
-    const struct {
-        std::string name;
-        bool removed;
-    } names[] = {
-        {".X.ICN.kelp-" + dead + "-a1B2c3", true},
-        {".X.ICN.kelp-" + dead + "-ZZZZZZ", true},
-        {".X.ICN.kelp-" + alive + "-a1B2c3", false},  // its process still runs
-        {".X.ICN.kelp-1-a1B2c3", false},              // so does process 1
-        {".X.ICN.kelp-" + dead + "-a1B2c", false},
-        {".X.ICN.kelp-" + dead + "-a1B2c3d", false},
-        {".X.ICN.kelp-" + dead + "-a1B2c-", false},
-        {".X.ICN.kelp-" + dead + "-a1B2c3.bak", false},
-        {".X.ICN.kelp-0" + dead + "-a1B2c3", false},
-        {".X.ICN.kelp-" + dead + "x-a1B2c3", false},
-        {".X.ICN.kelp--a1B2c3", false},
-        {".X.ICN.kelp-a1B2c3", false},
-        {"X.ICN.kelp-" + dead + "-a1B2c3", false},
-        {".x.icn.kelp-" + dead + "-a1B2c3", false},
-        {".Y.ICN.kelp-" + dead + "-a1B2c3", false},  // another file's
-        {".X.ICN.tmp-" + dead + "-a1B2c3", false},
-        {".X.ICN.XXXXXX", false},
-    };
+// A temporary file is left behind only where the file system cannot make
+// unnamed ones. Its name is fixed, so the next save finds it without
+// listing the folder and removes it, unless a writer holds it locked or it
+// is not a file a save makes; nothing else beside the file goes.
+TEST(SafeWrite, RemovesTheTemporaryOfAKilledSaveAndNothingElse) {
     const Bytes a = IconA(), b = IconB();
+    const std::string temporary = ".X.ICN.kelp-new";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool removed;
+    } cases[] = {
+        {"a file left by a killed save", [&] { WriteFile(temporary, b); }, true},
+        {"a folder", [&] { fs::create_directory(temporary); }, false},
+        {"a symbolic link", [&] { fs::create_symlink("X.ICN", temporary); }, false},
+    };
+    const std::string others[] = {
+        ".X.ICN.kelp-" + std::to_string(DeadProcess()) + "-a1B2c3",
+        ".X.ICN.kelp-new.bak",
+        ".x.icn.kelp-new",
+        ".Y.ICN.kelp-new",
+        "X.ICN.kelp-new",
+        ".X.ICN.kelp-newer",
+    };
     for (const Layout layout : {Layout::Plain, Layout::HardLinked}) {
-        SCOPED_TRACE(LayoutName(layout));
-        WorkDir dir;
-        const Placed file = Place(layout, a);
-        std::set<std::string> kept = dir.Names();
-        for (const auto& n : names) {
-            WriteFile(n.name, b);
-            if (!n.removed) kept.insert(n.name);
-        }
-        // Of the pattern, but not files it could have made.
-        const std::string folder = ".X.ICN.kelp-" + dead + "-folder";
-        const std::string link = ".X.ICN.kelp-" + dead + "-link00";
-        fs::create_directory(folder);
-        fs::create_symlink("X.ICN", link);
-        kept.insert({folder, link});
+        for (const auto& tc : cases) {
+            SCOPED_TRACE(std::string(LayoutName(layout)) + ", " + tc.what);
+            WorkDir dir;
+            const Placed file = Place(layout, a);
+            for (const std::string& name : others)
+                WriteFile(name, b);
+            tc.make();
+            std::set<std::string> kept = dir.Names();
+            if (tc.removed) kept.erase(temporary);
 
-        EXPECT_EQ(ReplaceFileContents(file.name, a, Concat({a, b})), "");
-        EXPECT_EQ(dir.Names(), kept);
-        EXPECT_EQ(ReadFile(link), Concat({a, b}));
+            // The name is taken: no temporary file for the new version, and
+            // none for the copy of the old bytes kept while a hard-linked file
+            // is written in place.
+            const std::string error =
+                tc.removed ? ""
+                : layout == Layout::HardLinked
+                    ? "cannot keep a copy of the old bytes beside it: File exists"
+                    : "cannot create a temporary file beside it: File exists";
+            EXPECT_EQ(ReplaceFileContents(file.name, a, Concat({a, b})), error);
+            EXPECT_EQ(ReadFile(file.name), tc.removed ? Concat({a, b}) : a);
+            EXPECT_EQ(dir.Names(), kept);
+            for (const std::string& name : others)
+                EXPECT_EQ(ReadFile(name), b) << name;
+        }
     }
+}
+
+// A temporary file that a writer holds locked is in use: it stays.
+TEST(SafeWrite, LeavesATemporaryFileInUseAlone) {
+    const Bytes a = IconA(), b = IconB();
+    WorkDir dir;
+    WriteFile("X.ICN", a);
+    WriteFile(".X.ICN.kelp-new", b);
+    const int held = ::open(".X.ICN.kelp-new", O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(ReplaceFileContents("X.ICN", a, Concat({a, b})),
+              "cannot create a temporary file beside it: File exists");
+    ::close(held);
+    EXPECT_EQ(ReadFile("X.ICN"), a);
+    EXPECT_EQ(ReadFile(".X.ICN.kelp-new"), b);
+    EXPECT_EQ(ReplaceFileContents("X.ICN", a, Concat({a, b})), "");
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"X.ICN"});
 }
 
 // Where unnamed files cannot be linked in (no /proc), the temporary file has
@@ -347,13 +369,58 @@ TEST(SafeWrite, WithoutProcANamedTemporaryIsUsedAndAKilledSaveIsTidiedUpLater) {
     const std::set<std::string> left = dir.Names();
     ASSERT_EQ(left.size(), 2u);
     const std::string temporary = *left.begin();  // '.' sorts first
-    const std::string start = ".X.ICN.kelp-" + std::to_string(killed.pid) + "-";
-    EXPECT_TRUE(temporary.starts_with(start) && temporary.size() == start.size() + 6) << temporary;
+    EXPECT_EQ(temporary, ".X.ICN.kelp-new");
     EXPECT_EQ(ReadFile(temporary), after);
 
     EXPECT_EQ(ReplaceFileContents("X.ICN", before, after), "");
     EXPECT_EQ(ReadFile("X.ICN"), after);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"X.ICN"});
+}
+
+// Names up to the longest a folder takes can be saved and created, with and
+// without unnamed temporary files: a name with no room for the temporary
+// file's suffix has its temporary file under a short name derived from it.
+TEST(SafeWrite, SavesAndCreatesFilesOfTheLongestNames) {
+    const Bytes a = IconA(), b = IconB();
+    for (const std::size_t length : {245u, 246u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'N') + ".ICN";
+        const std::string link = std::string(length - 4, 'L') + ".ICN";
+        for (const bool withoutProc : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + " bytes" +
+                         (withoutProc ? ", without /proc" : ""));
+            WorkDir dir;
+            WriteFile(name, a);
+            const ChildReport report = RunInChild([&]() -> std::string {
+                if (withoutProc) HideProc();
+                std::string wrong;
+                const auto expect = [&](const char* what, const std::string& said) {
+                    if (!said.empty()) wrong += std::string(what) + ": " + said + "; ";
+                };
+                expect("replace", ReplaceFileContents(name, a, Concat({a, b})));
+                fs::create_hard_link(name, link);  // now written in place, with a copy beside
+                expect("replace in place", ReplaceFileContents(name, Concat({a, b}), b));
+                fs::remove(link);
+                fs::remove(name);
+                expect("create", CreateFileWithContents(name, a));
+                return wrong;
+            });
+            if (!report.skipped.empty()) {
+                if (withoutProc) continue;  // no mount namespace of our own
+                GTEST_SKIP() << report.skipped;
+            }
+            EXPECT_EQ(report.text, "");
+            EXPECT_EQ(ReadFile(name), a);
+            EXPECT_EQ(dir.Names(), std::set<std::string>{name});
+        }
+        // What a killed save of such a file left goes with the next save.
+        WorkDir dir;
+        WriteFile(name, a);
+        const fs::path leftover = TemporaryNameOf(name);
+        EXPECT_LE(leftover.filename().string().size(), 255u);
+        WriteFile(leftover, b);
+        EXPECT_EQ(ReplaceFileContents(name, a, b), "");
+        EXPECT_EQ(dir.Names(), std::set<std::string>{name});
+    }
 }
 
 void NoteSignal(int) {}

@@ -1,6 +1,7 @@
 #include "platform/system/file_access.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "platform/system/file_names.hpp"
+#include "platform/system/leftovers.hpp"
 
 namespace kelp {
 
@@ -17,6 +19,15 @@ namespace {
 // Errors of an open for writing after which the file may still be read.
 bool RefusedForWriting(int code) {
     return code == EACCES || code == EPERM || code == EROFS || code == ETXTBSY;
+}
+
+// Why a file of this type is not opened.
+std::string NotRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return ErrorText(EISDIR);
+    if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+    return "it is not a regular file";
 }
 
 }  // namespace
@@ -53,12 +64,29 @@ std::optional<OpenFile> OpenFile::OpenExisting(std::string_view name, std::strin
         error = "no file name";
         return std::nullopt;
     }
+    std::optional<OpenFile> file = OpenPath(ResolveFileName(name), error);
+    if (!file || !file->writable()) return file;
+    // A copy of the old bytes beside the file means an in-place save was
+    // killed: unless its writer still holds the file, the copy goes back in.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(file->path_, ec);
+    if (ec || !HasBackup(target) || ::flock(file->fd_, LOCK_EX | LOCK_NB) != 0) return file;
+    std::string ignored;  // the file is read as it is; the next save tries again
+    PutBackKilledSave(file->fd_, target, file->size_, ignored);
+    ::flock(file->fd_, LOCK_UN);
+    return file;
+}
+
+std::optional<OpenFile> OpenFile::OpenPath(const std::filesystem::path& path, std::string& error) {
     OpenFile file;
-    file.path_ = ResolveFileName(name);
-    file.fd_ = ::open(file.path_.c_str(), O_RDWR | O_CLOEXEC);
+    file.path_ = path;
+    // Without O_NONBLOCK the open of a named pipe waits for its other end;
+    // the type is known only once it is open.
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    file.fd_ = ::open(file.path_.c_str(), O_RDWR | kFlags);
     if (file.fd_ < 0 && RefusedForWriting(errno)) {
         file.writeError_ = ErrorText(errno);
-        file.fd_ = ::open(file.path_.c_str(), O_RDONLY | O_CLOEXEC);
+        file.fd_ = ::open(file.path_.c_str(), O_RDONLY | kFlags);
     }
     if (file.fd_ < 0) {
         error = ErrorText(errno);
@@ -70,7 +98,12 @@ std::optional<OpenFile> OpenFile::OpenExisting(std::string_view name, std::strin
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = "not a regular file";
+        error = NotRegular(info.st_mode);
+        return std::nullopt;
+    }
+    const int flags = ::fcntl(file.fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = ErrorText(errno);
         return std::nullopt;
     }
     file.size_ = static_cast<std::uint64_t>(info.st_size);

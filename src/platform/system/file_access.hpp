@@ -23,7 +23,12 @@ public:
     // and writing; a file that may be read but not written (its permissions,
     // a read-only file system, a running program) is opened for reading only
     // and is not writable(). A directory or anything but a regular file is
-    // not opened. On failure error holds the reason.
+    // not opened, and the open never waits (a named pipe without a writer,
+    // a device). On failure error holds the reason.
+    // Where a killed in-place save left a copy of the file's old bytes beside
+    // it (see leftovers.hpp) and no other program holds the file locked, the
+    // old bytes are put back first; while another one does, the file is read
+    // as it is.
     static std::optional<OpenFile> OpenExisting(std::string_view name, std::string& error);
 
     int fd() const { return fd_; }
@@ -42,6 +47,10 @@ public:
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes, std::string& error) const;
 
 private:
+    friend class LockedFile;
+    // Opens the file at path as OpenExisting does, leaving any leftovers.
+    static std::optional<OpenFile> OpenPath(const std::filesystem::path& path, std::string& error);
+
     int fd_ = -1;
     std::filesystem::path path_;
     std::uint64_t size_ = 0;

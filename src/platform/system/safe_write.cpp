@@ -1,8 +1,8 @@
 #include "platform/system/safe_write.hpp"
-#include "platform/system/descriptor.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/system/file_access.hpp"
+#include "platform/system/leftovers.hpp"
 #include "platform/system/replacement_file.hpp"
 
 namespace kelp {
@@ -88,14 +89,6 @@ bool Holds(int fd, std::uint64_t size, Bytes bytes) {
     return std::equal(now.begin(), now.end(), bytes.begin());
 }
 
-void SyncFolder(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);  // makes the rename durable; the file is whole either way
-    ::close(fd);
-}
-
 // Errors that say the folder does not let us create a file in it.
 bool FolderRefuses(int code) {
     return code == EACCES || code == EPERM || code == EROFS;
@@ -156,7 +149,7 @@ Beside WriteBeside(const fs::path& target, const struct stat& old, Bytes bytes,
         if (!temp->RenameOver(target)) {
             return {Outcome::Failed, Because("rename over the old file failed", errno)};
         }
-        SyncFolder(target);
+        SyncFolderOf(target);
         return {Outcome::Replaced, {}};
     }
     return {Outcome::Failed, "cannot create a temporary file beside it"};
@@ -174,27 +167,97 @@ std::string PutBack(int fd, Bytes oldBytes, std::size_t from) {
     return {};
 }
 
+// Reserves growth more bytes after the first at, without changing the
+// file's length, so that a full disk fails the save before anything is
+// written and a killed save never leaves zeros; empty when that worked or the
+// file system cannot reserve, else what failed.
+std::string Reserve(int fd, std::size_t at, std::size_t growth) {
+    int code = 0;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        at + growth > limit.rlim_cur) {
+        code = EFBIG;
+    } else {
+        while (::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at),
+                           static_cast<off_t>(growth)) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EOPNOTSUPP && errno != ENOSYS) code = errno;
+            break;
+        }
+    }
+    if (code == 0) return {};
+    return Because("no room for " + std::to_string(growth) + " more bytes", code);
+}
+
+// A complete copy of oldBytes beside target under BackupNameOf(target): it is
+// written under the temporary name and gets its own only once synced. kept
+// says whether there is one; none and no error where the folder cannot be
+// written.
+std::string KeepOldBytes(const fs::path& target, Bytes oldBytes, bool& kept) {
+    kept = false;
+    const std::string what = "cannot keep a copy of the old bytes beside it";
+    for (const auto kind : {ReplacementFile::Kind::Unnamed, ReplacementFile::Kind::Named}) {
+        const bool last = kind == ReplacementFile::Kind::Named;
+        std::optional<ReplacementFile> copy = ReplacementFile::Create(target, kind);
+        if (!copy) {
+            const int code = errno;
+            if (FolderRefuses(code)) return {};
+            if (!last) continue;  // no unnamed files on this file system
+            return Because(what, code);
+        }
+        std::size_t done = 0;
+        if (!WriteAll(copy->fd(), oldBytes, {}, done) || ::fsync(copy->fd()) != 0) {
+            return Because(what, errno);
+        }
+        if (!copy->Name()) {
+            if (!last) continue;  // /proc is not there to link it in through
+            return Because(what, errno);
+        }
+        if (!copy->RenameOver(BackupNameOf(target))) return Because(what, errno);
+        SyncFolderOf(target);
+        kept = true;
+        return {};
+    }
+    return what;
+}
+
+// Removes the copy of the old bytes; false with errno set when it stays.
+bool DropOldBytes(const fs::path& target) {
+    if (::unlink(BackupNameOf(target).c_str()) != 0) return false;
+    SyncFolderOf(target);
+    return true;
+}
+
 // The new contents written over the old ones in the file itself.
-std::string WriteInPlace(int fd, Bytes oldBytes, Bytes newBytes, const WriteCall& write) {
+std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes newBytes,
+                         const WriteCall& write) {
     const std::size_t common = std::min(oldBytes.size(), newBytes.size());
     const std::size_t first = static_cast<std::size_t>(
         std::mismatch(oldBytes.begin(), oldBytes.begin() + static_cast<std::ptrdiff_t>(common),
                       newBytes.begin())
             .first -
         oldBytes.begin());
+    if (first == oldBytes.size() && first == newBytes.size()) return {};  // nothing differs
 
     if (newBytes.size() > oldBytes.size()) {
-        const std::size_t growth = newBytes.size() - oldBytes.size();
-        const int code =
-            ::posix_fallocate(fd, static_cast<off_t>(oldBytes.size()), static_cast<off_t>(growth));
-        if (code != 0) {
-            const std::string failed =
-                Because("no room for " + std::to_string(growth) + " more bytes", code);
-            ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
+        const std::string failed = Reserve(fd, oldBytes.size(), newBytes.size() - oldBytes.size());
+        if (!failed.empty()) {
+            ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));  // frees what was reserved
             return failed;
         }
     }
-    const auto fail = [&](const std::string& what) { return what + PutBack(fd, oldBytes, first); };
+    bool kept = false;
+    if (const std::string failed = KeepOldBytes(target, oldBytes, kept); !failed.empty()) {
+        ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
+        return failed;
+    }
+    // Once the old bytes are back, the copy of them can go; if they could not
+    // be put back, it stays for the next access to put them back from.
+    const auto fail = [&](const std::string& what) {
+        const std::string putBack = PutBack(fd, oldBytes, first);
+        if (kept && putBack.empty()) DropOldBytes(target);
+        return what + putBack;
+    };
     if (::lseek(fd, static_cast<off_t>(first), SEEK_SET) < 0) {
         return fail(Because("cannot move to byte " + std::to_string(first), errno));
     }
@@ -206,6 +269,10 @@ std::string WriteInPlace(int fd, Bytes oldBytes, Bytes newBytes, const WriteCall
             Because("cannot cut it to " + std::to_string(newBytes.size()) + " bytes", errno));
     }
     if (::fsync(fd) != 0) return fail(Because("sync failed", errno));
+    // A copy left behind would put the old bytes back at the next access.
+    if (kept && !DropOldBytes(target)) {
+        return fail(Because("cannot remove the copy of the old bytes", errno));
+    }
     return {};
 }
 
@@ -213,7 +280,7 @@ std::string WriteInPlace(int fd, Bytes oldBytes, Bytes newBytes, const WriteCall
 
 std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const WriteCall& write) {
     const IgnoredSignal fileSizeLimit(SIGXFSZ);
-    RemoveStaleReplacements(path);
+    RemoveStaleTemporary(path);  // one a killed save of this name left
     const mode_t mask = ::umask(0);
     ::umask(mask);
     for (const auto kind : {ReplacementFile::Kind::Unnamed, ReplacementFile::Kind::Named}) {
@@ -229,7 +296,7 @@ std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const Writ
         if (!WriteAll(temp->fd(), bytes, write, done)) return WriteFailed(done, errno);
         if (::fsync(temp->fd()) != 0) return Because("sync failed", errno);
         if (temp->LinkAs(path)) {
-            SyncFolder(path);
+            SyncFolderOf(path);
             return {};
         }
         const int code = errno;
@@ -239,32 +306,37 @@ std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const Writ
     return "cannot create it";
 }
 
-std::string ReplaceFileContents(const fs::path& path, Bytes oldBytes, Bytes newBytes,
+std::string ReplaceFileContents(const LockedFile& locked, Bytes oldBytes, Bytes newBytes,
                                 const WriteCall& write) {
     const IgnoredSignal fileSizeLimit(SIGXFSZ);
-
-    // Through a symbolic link, the file it points at.
-    std::error_code ec;
-    const fs::path target = fs::canonical(path, ec);
-    if (ec) return "cannot find the file: " + ec.message();
-    RemoveStaleReplacements(target);
-
-    const Descriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
-    if (file.get() < 0) return Because("cannot open it for writing", errno);
+    const OpenFile& file = locked.file();
+    if (!file.writable()) return "cannot open it for writing: " + file.writeError();
     struct stat old {};
-    if (::fstat(file.get(), &old) != 0) return Because("cannot read its attributes", errno);
-    if (!S_ISREG(old.st_mode)) return "it is not a regular file";
-    if (!Holds(file.get(), static_cast<std::uint64_t>(old.st_size), oldBytes)) {
+    if (::fstat(file.fd(), &old) != 0) return Because("cannot read its attributes", errno);
+    // No link left: a new version was renamed over it since it was locked.
+    if (old.st_nlink == 0 || !Holds(file.fd(), static_cast<std::uint64_t>(old.st_size), oldBytes)) {
         return "it has changed since it was read";
     }
 
     // Renaming a new file over one of several hard links would leave the
     // others with the old bytes.
     if (old.st_nlink <= 1) {
-        Beside beside = WriteBeside(target, old, newBytes, write);
+        Beside beside = WriteBeside(file.path(), old, newBytes, write);
         if (beside.outcome != Beside::Outcome::InPlaceInstead) return std::move(beside.error);
     }
-    return WriteInPlace(file.get(), oldBytes, newBytes, write);
+    return WriteInPlace(file.fd(), file.path(), oldBytes, newBytes, write);
+}
+
+std::string ReplaceFileContents(const fs::path& path, Bytes oldBytes, Bytes newBytes,
+                                const WriteCall& write) {
+    // Through a symbolic link, the file it points at.
+    std::error_code ec;
+    const fs::path target = fs::canonical(path, ec);
+    if (ec) return "cannot find the file: " + ec.message();
+    std::string error;
+    const std::optional<LockedFile> locked = LockedFile::LockPath(target, error);
+    if (!locked) return "cannot open it for writing: " + error;
+    return ReplaceFileContents(*locked, oldBytes, newBytes, write);
 }
 
 }  // namespace kelp
