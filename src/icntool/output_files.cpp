@@ -1,11 +1,12 @@
 #include "icntool/output_files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -13,6 +14,8 @@
 #include "icntool/regular_file.hpp"
 #include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
+#include "platform/system/file_lock.hpp"
+#include "platform/system/leftovers.hpp"
 
 namespace kelp::icntool {
 
@@ -46,10 +49,6 @@ struct Progress {
 
 std::string Failed(const fs::path& path, const std::string& why) {
     return "Write of " + path.string() + " failed: " + why;
-}
-
-fs::path FolderOf(const fs::path& path) {
-    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
 }
 
 // Whether a new file may be made in the folder; error set when not.
@@ -148,28 +147,23 @@ std::string CreateNew(const OutputFile& file, const WriteCall& write) {
     return failed.empty() ? failed : Failed(file.path, failed);
 }
 
-// The new contents of a file there in a temporary file beside it with the
-// file's group and permissions, named as the platform names its temporary
-// files (so that one a crash leaves is removed at a later save), renamed
-// over the file later. nullopt with why empty when that cannot stand in
-// for the file (another owner, another group that cannot be given, other
-// hard links, a symbolic link): ReplaceFileContents then writes it.
+// The new contents of a file there in its temporary file (the name the
+// platform gives it, so that one a crash leaves is removed when the file is
+// next saved), with the file's group and permissions, held locked while it
+// is written; renamed over the file later. nullopt with why empty when that
+// cannot stand in for the file (a symbolic link, other hard links, another
+// owner, a group that cannot be given, a temporary file there already):
+// ReplaceFileContents then writes it.
 std::optional<fs::path> WriteBeside(const OutputFile& file, const Before& before,
                                     const WriteCall& write, std::string& why) {
     if (before.link || before.st.st_nlink > 1 || before.st.st_uid != ::geteuid()) {
         return std::nullopt;
     }
-    std::string temp = ".";
-    temp.append(file.path.filename().string()).append(".kelp-");
-    temp.append(std::to_string(::getpid())).append("-XXXXXX");
-    std::string name = (FolderOf(file.path) / temp).string();
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        why = "cannot create a temporary file beside it: " + ErrorText(errno);
-        return std::nullopt;
-    }
+    const fs::path name = TemporaryNameOf(file.path);
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 ||
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &st) != 0 ||
         (st.st_gid != before.st.st_gid && ::fchown(fd, -1, before.st.st_gid) != 0) ||
         ::fchmod(fd, before.st.st_mode & 07777) != 0) {
         ::close(fd);
@@ -178,7 +172,48 @@ std::optional<fs::path> WriteBeside(const OutputFile& file, const Before& before
     }
     why = Fill(fd, name, file.bytes, write);
     if (!why.empty()) return std::nullopt;
-    return fs::path(name);
+    return name;
+}
+
+// Whether the open file holds exactly bytes.
+bool Holds(int fd, Bytes bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
+        return false;
+    }
+    std::vector<std::uint8_t> now(bytes.size());
+    std::size_t done = 0;
+    while (done < now.size()) {
+        const ssize_t got =
+            ::pread(fd, now.data() + done, now.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return std::equal(now.begin(), now.end(), bytes.begin());
+}
+
+// Renames the new contents, synced, over the file, holding the file's lock
+// as every save does, once the file is found to be the one read before and
+// unchanged; empty on success.
+std::string RenameOver(const OutputFile& file, const Before& before, const fs::path& beside) {
+    // Locked again, the temporary file is not taken for a killed save's.
+    const Descriptor temp(::open(beside.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (temp.get() < 0 || ::flock(temp.get(), LOCK_EX | LOCK_NB) != 0) {
+        return Failed(file.path, "its temporary file went: " + ErrorText(errno));
+    }
+    std::string error;
+    const std::optional<LockedFile> locked = LockedFile::LockPath(file.path, error);
+    if (!locked) return Failed(file.path, error);
+    struct stat now {};
+    if (::fstat(locked->file().fd(), &now) != 0 || now.st_dev != before.st.st_dev ||
+        now.st_ino != before.st.st_ino || !Holds(locked->file().fd(), before.bytes)) {
+        return Failed(file.path, "it has changed since it was read");
+    }
+    if (::rename(beside.c_str(), file.path.c_str()) != 0) {
+        return Failed(file.path, "rename over the old file failed: " + ErrorText(errno));
+    }
+    return {};
 }
 
 // Writes one file, or its new contents beside it; empty on success.
@@ -267,10 +302,8 @@ std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall
     for (std::size_t i = 0; i < files.size(); ++i) {
         Progress& p = progress[i];
         if (p.done != Done::Beside) continue;
-        if (::rename(p.beside.c_str(), files[i].path.c_str()) != 0) {
-            return undo(
-                Failed(files[i].path, "rename over the old file failed: " + ErrorText(errno)));
-        }
+        const std::string failed = RenameOver(files[i], before[i], p.beside);
+        if (!failed.empty()) return undo(failed);
         p.done = Done::Replaced;
     }
     for (const fs::path& folder : folders) {

@@ -19,12 +19,14 @@ struct OutputFile {
 // Writes every file or none of them. All are checked first: a file there
 // must be a regular file that may be written (nothing waits on a named
 // pipe), a new one needs its folder and a name that is free, not even a
-// symbolic link. A file there is replaced through ReplaceFileContents (write
-// is its test hook, and writes the new files too); a new one is made with
-// O_EXCL and O_NOFOLLOW. Once all are written the new ones are synced, then
-// each of their folders once. When one fails, those written before get
-// their old contents back and the new ones go. Empty on success, else what
-// failed, naming the file.
+// symbolic link. A new file is made with O_EXCL and O_NOFOLLOW; the new
+// contents of a file there go into its temporary file beside it, renamed
+// over it at the end under the file's lock, once it is found unchanged (a
+// file that cannot be so replaced goes through ReplaceFileContents at once).
+// write is the test hook for every write. Everything is synced in one pass
+// once all is written, then each folder once. When one fails, those written
+// before get their old contents back and the new ones go. Empty on success,
+// else what failed, naming the file.
 std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write = {});
 
 }  // namespace kelp::icntool

@@ -12,15 +12,13 @@ namespace kelp::icntool {
 
 namespace {
 
-// What a file that is not a regular one is, as the refusal names it.
+// Why a file of this type is not opened, in the words the platform uses.
 std::string NotRegular(mode_t mode) {
     if (S_ISDIR(mode)) return ErrorText(EISDIR);
-    const char* kind = S_ISFIFO(mode)   ? "a named pipe"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a special file";
-    return std::string("not a regular file (") + kind + ")";
+    if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+    return "it is not a regular file";
 }
 
 }  // namespace

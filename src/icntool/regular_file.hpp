@@ -12,8 +12,8 @@ namespace kelp::icntool {
 // added) only if it is a regular file. The open does not wait: a named pipe
 // or a device is opened without blocking, found out by fstat and closed
 // again; a regular file then loses O_NONBLOCK. The descriptor, with st
-// filled in; -1 with why set ("not a regular file (a named pipe)", or the
-// system's reason) otherwise.
+// filled in; -1 with why set ("it is a named pipe, not a regular file", or
+// the system's reason) otherwise.
 int OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& st,
                     std::string& why);
 

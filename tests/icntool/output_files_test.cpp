@@ -79,6 +79,22 @@ TEST(IcntoolOutputFiles, AFileThereKeepsItsPermissionsAndItsLinks) {
               (std::set<std::string>{"plain", "linked", "other-name", "target", "symlink", "new"}));
 }
 
+// Another program writes a file between the check and the rename: its bytes
+// stay, and nothing of this run does.
+TEST(IcntoolOutputFiles, AFileChangedMeanwhileKeepsTheOtherProgramsBytes) {
+    WorkDir dir;
+    WriteFile("old", {'o', 'l', 'd'});
+    const std::vector<OutputFile> files{{"new", {'n', 'e', 'w'}}, {"old", {'m', 'i', 'n', 'e'}}};
+    const WriteCall otherProgram = [](int fd, std::span<const std::uint8_t> bytes) {
+        if (bytes[0] == 'm') WriteFile("old", {'t', 'h', 'e', 'i', 'r', 's'});
+        return static_cast<long>(::write(fd, bytes.data(), bytes.size()));
+    };
+    EXPECT_EQ(icntool::WriteAllOrNothing(files, otherProgram),
+              "Write of old failed: it has changed since it was read");
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"old"});
+    EXPECT_EQ(ReadFile("old"), (Bytes{'t', 'h', 'e', 'i', 'r', 's'}));
+}
+
 TEST(IcntoolOutputFiles, AFolderOrAMissingFolderIsRefusedBeforeAnythingIsWritten) {
     WorkDir dir;
     std::filesystem::create_directory("folder");

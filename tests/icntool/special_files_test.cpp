@@ -53,7 +53,7 @@ std::map<std::string, std::string> Contents(const fs::path& dir) {
 
 struct PipeCase {
     std::vector<std::string> args;
-    std::string err;  // its start; the rest may name the kind of file
+    std::string err;
 };
 
 // Every command that reads or writes a file, with a named pipe in the
@@ -72,7 +72,7 @@ TEST(IcntoolSpecialFiles, ANamedPipeIsRefusedWithoutWaitingForItsOtherEnd) {
         GiveToUnprivileged(e.path());
     const auto before = Contents(dir.path());
 
-    const std::string pipe = "not a regular file (a named pipe)\n";
+    const std::string pipe = "it is a named pipe, not a regular file\n";
     const std::vector<PipeCase> cases{
         {{"list", "P.ICN"}, "icntool: Read of P.ICN failed: " + pipe},
         {{"text", "P.ICN"}, "icntool: Read of P.ICN failed: " + pipe},
@@ -82,11 +82,10 @@ TEST(IcntoolSpecialFiles, ANamedPipeIsRefusedWithoutWaitingForItsOtherEnd) {
         {{"export", "F.ICN", "-n", "1", "-o", "OUT.png"},
          "icntool: Write of OUT.png failed: " + pipe},
         {{"sheet", "F.ICN", "-o", "OUT.png"}, "icntool: Write of OUT.png failed: " + pipe},
-        // The palette is read as the editor reads it.
+        // The palette is read as the editor reads it, through the platform.
         {{"export", "F.ICN", "-n", "1", "-p", "P.RGB", "-o", "x.png"},
-         "icntool: Read of P.RGB failed: not a regular file"},
-        {{"import", "a.png", "N.ICN", "-p", "P.RGB"},
-         "icntool: Read of P.RGB failed: not a regular file"},
+         "icntool: Read of P.RGB failed: " + pipe},
+        {{"import", "a.png", "N.ICN", "-p", "P.RGB"}, "icntool: Read of P.RGB failed: " + pipe},
     };
     for (const PipeCase& pc : cases) {
         SCOPED_TRACE(pc.args[0] + " ... " + pc.args.back());
@@ -94,8 +93,7 @@ TEST(IcntoolSpecialFiles, ANamedPipeIsRefusedWithoutWaitingForItsOtherEnd) {
             [&pc] {
                 ::alarm(kDeadline);
                 const ToolRun run = Icntool(pc.args);
-                if (run.code == 1 && run.out.empty() && run.err.starts_with(pc.err))
-                    return std::string();
+                if (run.code == 1 && run.out.empty() && run.err == pc.err) return std::string();
                 return "exit " + std::to_string(run.code) + ", " + run.out + run.err;
             },
             ChildUser::Unprivileged);

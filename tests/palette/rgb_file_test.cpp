@@ -305,17 +305,17 @@ TEST(PaletteFile, ANamedPipeIsRefusedWithoutWaiting) {
         const char* what;
         mode_t mode;
         bool save;
-        std::string message;  // its start; the rest may name the kind of file
+        std::string message;
     };
     const Case cases[] = {
         {"load from a pipe that may be written", 0666, false,
-         "Read of P.RGB failed: not a regular file"},
+         "Read of P.RGB failed: it is a named pipe, not a regular file"},
         {"load from a pipe that may not be written", 0444, false,
-         "Read of P.RGB failed: not a regular file"},
+         "Read of P.RGB failed: it is a named pipe, not a regular file"},
         {"save into a pipe that may be written", 0666, true,
-         "Write of P.RGB failed: not a regular file"},
+         "Write of P.RGB failed: it is a named pipe, not a regular file"},
         {"save into a pipe that may not be written", 0444, true,
-         "Write of P.RGB failed: not a regular file"},
+         "Write of P.RGB failed: it is a named pipe, not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,7 +337,7 @@ TEST(PaletteFile, ANamedPipeIsRefusedWithoutWaiting) {
                         return std::string("not failed");
                     message = read.message;
                 }
-                if (!message.starts_with(c.message)) return "message \"" + message + "\"";
+                if (message != c.message) return "message \"" + message + "\"";
                 if (table != MarkedTable()) return std::string("table changed");
                 return std::string();
             },
