@@ -10,6 +10,7 @@
 #include "icntool/png_images.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/file_names.hpp"
+#include "platform/system/leftovers.hpp"
 
 namespace kelp::icntool {
 
@@ -94,6 +95,7 @@ int ExportCommand(const CommandLine& line, Streams& io) {
         if (makeFolder) fs::remove(out, ec);
         return Fail(io, failed);
     }
+    if (makeFolder) SyncFolderOf(out);  // so that the new folder lasts too
     return kDone;
 }
 
