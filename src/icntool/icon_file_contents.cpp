@@ -1,15 +1,8 @@
 #include "icntool/icon_file_contents.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
-#include "icntool/regular_file.hpp"
-#include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
-#include "platform/system/file_names.hpp"
 
 namespace kelp::icntool {
 
@@ -46,30 +39,16 @@ std::string StopReason(const icn::WalkStop& stop, std::uint64_t size) {
 }  // namespace
 
 std::optional<IconFileContents> IconFileContents::Read(std::string_view name, std::string& error) {
-    if (name.empty()) {
-        error = "no file name";
-        return std::nullopt;
-    }
-    struct stat st {};
-    const Descriptor fd(OpenRegularFile(ResolveFileName(name), O_RDONLY, st, error));
-    if (fd.get() < 0) return std::nullopt;
-    const auto size = static_cast<std::uint64_t>(st.st_size);
+    // Opened as the editor opens it: without waiting on a named pipe, and
+    // with what a killed save of the file left put back first.
+    std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
+    if (!file) return std::nullopt;
     // Nothing beyond kMaxFileBytes can be reached: with one byte more the
     // walk over the bytes kept stops where it would stop over the whole file.
-    std::vector<std::uint8_t> bytes(
-        static_cast<std::size_t>(std::min(size, icn::kMaxFileBytes + 1)));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got =
-            ::pread(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            error = got < 0 ? ErrorText(errno) : "the file ends first";
-            return std::nullopt;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return IconFileContents(std::move(bytes), size);
+    const std::uint64_t kept = std::min(file->size(), icn::kMaxFileBytes + 1);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept));
+    if (!file->ReadAt(0, bytes, error)) return std::nullopt;
+    return IconFileContents(std::move(bytes), file->size());
 }
 
 IconFileContents::IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size)
