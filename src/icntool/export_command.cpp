@@ -10,6 +10,7 @@
 #include "icntool/png_images.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/file_names.hpp"
+#include "platform/system/leftovers.hpp"
 
 namespace kelp::icntool {
 
@@ -62,6 +63,7 @@ int ExportCommand(const CommandLine& line, Streams& io) {
             chosen.push_back(&icon);
         if (chosen.empty()) return Fail(io, name + " holds no icons");
     }
+    if (!AllWhole(*file, name, chosen, io, code)) return code;
 
     // One icon named with -n, or the only one of the file, goes to OUT
     // itself unless OUT is a folder; otherwise OUT is the folder, made when
@@ -93,6 +95,7 @@ int ExportCommand(const CommandLine& line, Streams& io) {
         if (makeFolder) fs::remove(out, ec);
         return Fail(io, failed);
     }
+    if (makeFolder) SyncFolderOf(out);  // so that the new folder lasts too
     return kDone;
 }
 

@@ -13,7 +13,9 @@ Commands:
   list FILE.ICN
       One line per icon: its number, byte offset and width x height, then
       the count. For a file that is not a valid icon file, the byte offset
-      and the reason where the walk over its icons stops.
+      and the reason where the walk over its icons stops. A last icon cut
+      short by the end of the file counts, as in the editor, with a warning;
+      it cannot be exported or shown.
   export FILE.ICN [-n N | --all] [-p PALETTE.RGB] -o OUT
       Icons as indexed 4-bit PNG files in the 16 colours, each pixel's index
       its colour number. With -n, icon N goes to the file OUT; with --all,
@@ -25,7 +27,8 @@ Commands:
       becomes an icon: it replaces icon N, which must have the same width
       and height, or is appended (the default; FILE.ICN is made when it does
       not exist). Any other colour is refused with the first such pixel's
-      position (x, y from 0 at the upper left) and colour. Prints the
+      position (x, y from 0 at the upper left) and colour, and so is a pixel
+      of an indexed PNG whose index is beyond its palette. Prints the
       number of the icon written.
   sheet FILE.ICN -o OUT.png [--scale K] [-p PALETTE.RGB]
       Every icon on one picture, numbered, on a grey ground.
@@ -34,7 +37,8 @@ Commands:
       one row a line.
   fromtext IN.txt FILE.ICN [--replace N | --append] [--any-size]
       A text picture becomes an icon, as with import; - reads standard
-      input. Lines starting with ';' are comments and '.' is colour 0.
+      input (at most 64 MiB, as from a file). Lines starting with ';' are
+      comments and '.' is colour 0.
 
 Options:
   -n, --number N       the icon, numbered from 1
@@ -51,7 +55,10 @@ Options:
       --version        show the version
 
 Icon and palette files are found as the editor finds them: letter case does
-not matter. Files are written beside the old ones and renamed into place.
+not matter. Only regular files are read and written: a named pipe or a
+device is refused at once. Files there are written beside the old ones and
+renamed into place; new ones are made under their name, never through a
+symbolic link. All are synced before icntool ends.
 
 Exit status: 0 when done, 1 when the operation failed (then nothing is
 written), 2 when the command line is wrong.

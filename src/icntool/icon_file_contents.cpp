@@ -39,6 +39,8 @@ std::string StopReason(const icn::WalkStop& stop, std::uint64_t size) {
 }  // namespace
 
 std::optional<IconFileContents> IconFileContents::Read(std::string_view name, std::string& error) {
+    // Opened as the editor opens it: without waiting on a named pipe, and
+    // with what a killed save of the file left put back first.
     std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
     if (!file) return std::nullopt;
     // Nothing beyond kMaxFileBytes can be reached: with one byte more the
@@ -70,14 +72,15 @@ void IconFileContents::Walk() {
             }
             icons_.push_back(icon);
         });
-    if (stop.end != icn::WalkEnd::EndOfFile) {
+    // The verdict is the editor's; the stop says why it is no.
+    if (icn::NextNumber(source) == 0) {
         fault_ = "at byte " + Number(stop.position) + ": " + StopReason(stop, size_);
     } else if (stop.position > size_) {
         const IconInFile& last = icons_.back();
-        fault_ = "at byte " + Number(last.offset) + ": icon " + Number(last.number) + " (" +
-                 Number(last.width) + " x " + Number(last.height) + ") needs " +
-                 Number(stop.position - last.offset) + " bytes, but the file ends after " +
-                 Number(size_ - last.offset);
+        cutShort_ = "icon " + Number(last.number) + " (" + Number(last.width) + " x " +
+                    Number(last.height) + ") at byte " + Number(last.offset) + " needs " +
+                    Number(stop.position - last.offset) + " bytes, but the file ends after " +
+                    Number(size_ - last.offset);
     }
 }
 

@@ -26,7 +26,8 @@ struct IconInFile {
 class IconFileContents {
 public:
     // Reads the file, found by name as the editor finds it (letter case does
-    // not matter); nullopt with error set when it cannot be opened or read.
+    // not matter); nullopt with error set when it cannot be opened or read,
+    // or is not a regular file (a named pipe is refused without waiting).
     static std::optional<IconFileContents> Read(std::string_view name, std::string& error);
     // Walks bytes held in memory (size is the file's length).
     IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size);
@@ -41,10 +42,17 @@ public:
     int count() const { return static_cast<int>(icons_.size()); }
     std::uint64_t size() const { return size_; }
 
+    // Whether the editor takes the file for an icon file: its own walk
+    // (icn::NextNumber) reaches the end of the file, counting a last icon
+    // cut short by the end.
+    bool valid() const { return fault_.empty(); }
     // Why the file is not a valid icon file, with the byte offset where the
-    // walk stops: a header it cannot step over, or a last icon cut short by
-    // the end of the file. Empty for a valid file.
+    // walk stops at a header it cannot step over. Empty for a valid file.
     const std::string& fault() const { return fault_; }
+    // For a valid file whose last icon is cut short by the end of the file:
+    // which icon, where, and how many of its bytes are there. That icon has
+    // no image. Empty when no icon is cut short.
+    const std::string& cutShort() const { return cutShort_; }
 
 private:
     void Walk();
@@ -53,6 +61,7 @@ private:
     std::uint64_t size_ = 0;
     std::vector<IconInFile> icons_;
     std::string fault_;
+    std::string cutShort_;
 };
 
 }  // namespace kelp::icntool

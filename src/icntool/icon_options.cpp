@@ -21,7 +21,7 @@ std::optional<IconFileContents> ReadIconFile(const std::string& name, Streams& i
         code = Fail(io, "Read of " + name + " failed: " + error);
         return std::nullopt;
     }
-    if (!file->fault().empty()) {
+    if (!file->valid()) {
         code = Fail(io, name + " is not a valid icon file: " + file->fault());
         return std::nullopt;
     }
@@ -35,6 +35,17 @@ const IconInFile* IconOf(const IconFileContents& file, const std::string& name, 
     code = Fail(io, name + " holds " + std::to_string(file.count()) + holds +
                         "; there is no icon " + std::to_string(n));
     return nullptr;
+}
+
+bool AllWhole(const IconFileContents& file, const std::string& name,
+              std::span<const IconInFile* const> icons, Streams& io, int& code) {
+    for (const IconInFile* icon : icons) {
+        if (icon->image.empty()) {
+            code = Fail(io, name + ": the last icon is cut short: " + file.cutShort());
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace kelp::icntool

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,19 @@ std::optional<int> IconNumberOption(const CommandLine& line, std::string_view lo
                                     int fallback, Streams& io, int& code);
 
 // The icon file read and walked; nullopt (after the message, code set) when
-// it cannot be read or is not a valid icon file.
+// it cannot be read or is not a valid icon file. A file whose last icon is
+// cut short is valid, as it is to the editor.
 std::optional<IconFileContents> ReadIconFile(const std::string& name, Streams& io, int& code);
 
 // Icon n of the file; nullptr (after the message, code set) when the file
 // holds fewer icons.
 const IconInFile* IconOf(const IconFileContents& file, const std::string& name, int n, Streams& io,
                          int& code);
+
+// Whether every one of the icons has its whole image; false (after the
+// message, code set) when one is the last icon, cut short by the end of the
+// file.
+bool AllWhole(const IconFileContents& file, const std::string& name,
+              std::span<const IconInFile* const> icons, Streams& io, int& code);
 
 }  // namespace kelp::icntool

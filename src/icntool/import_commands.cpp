@@ -1,6 +1,5 @@
 // import and fromtext: a PNG or a text picture becomes an icon of a file.
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -104,10 +103,12 @@ int FromTextCommand(const CommandLine& line, Streams& io) {
     if (!placement) return code;
 
     std::string text;
+    std::string error;
     if (textFile == "-") {
-        text.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
+        std::optional<std::string> input = ReadInputStream(io.in, error);
+        if (!input) return Fail(io, error);
+        text = std::move(*input);
     } else {
-        std::string error;
         const std::optional<std::vector<std::uint8_t>> bytes = ReadInputFile(textFile, error);
         if (!bytes) return Fail(io, error);
         text.assign(bytes->begin(), bytes->end());

@@ -1,14 +1,22 @@
 #include "icntool/input_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <array>
 #include <cerrno>
 
+#include "icntool/regular_file.hpp"
+#include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
 
 namespace kelp::icntool {
+
+namespace {
+
+constexpr const char* kTooLong = "longer than a picture of an icon can be";
+
+}  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadInputFile(const std::string& path,
                                                        std::string& error) {
@@ -16,31 +24,42 @@ std::optional<std::vector<std::uint8_t>> ReadInputFile(const std::string& path,
         error = "Read of " + path + " failed: " + why;
         return std::nullopt;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failed(ErrorText(errno));
-    std::vector<std::uint8_t> bytes;
     struct stat st {};
     std::string why;
-    if (::fstat(fd, &st) != 0) {
-        why = ErrorText(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        why = "not a regular file";
-    } else if (static_cast<std::uint64_t>(st.st_size) > kLongestInput) {
-        why = "longer than a picture of an icon can be";
-    } else {
-        bytes.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t done = 0;
-        while (done < bytes.size() && why.empty()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) why = ErrorText(errno);
-            if (got == 0) why = "the file ends first";
-            if (got > 0) done += static_cast<std::size_t>(got);
+    const Descriptor fd(OpenRegularFile(path, O_RDONLY, st, why));
+    if (fd.get() < 0) return failed(why);
+    if (static_cast<std::uint64_t>(st.st_size) > kLongestInput) return failed(kTooLong);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed(ErrorText(errno));
+        if (got == 0) return failed("the file ends first");
+        done += static_cast<std::size_t>(got);
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadInputStream(std::istream& in, std::string& error) {
+    std::string text;
+    std::array<char, 1 << 16> piece;
+    while (in) {
+        // Never more than one byte beyond the limit is kept.
+        const std::uint64_t room = kLongestInput + 1 - text.size();
+        in.read(piece.data(),
+                static_cast<std::streamsize>(std::min<std::uint64_t>(piece.size(), room)));
+        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kLongestInput) {
+            error = std::string("Read of standard input failed: ") + kTooLong;
+            return std::nullopt;
         }
     }
-    ::close(fd);
-    if (!why.empty()) return failed(why);
-    return bytes;
+    if (in.bad()) {
+        error = "Read of standard input failed";
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace kelp::icntool

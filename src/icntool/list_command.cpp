@@ -1,5 +1,7 @@
 // list: one line per icon (number, byte offset, width x height), then the
 // count; where and why the walk stops for a file that is not an icon file.
+// A file is valid when the editor takes it for one: a last icon cut short
+// by the end of the file is counted, and a warning says so.
 #include <iomanip>
 
 #include "icntool/commands.hpp"
@@ -16,10 +18,11 @@ int ListCommand(const CommandLine& line, Streams& io) {
         io.out << std::setw(5) << icon.number << ' ' << std::setw(7) << icon.offset << "  "
                << icon.width << 'x' << icon.height << '\n';
     }
-    if (!file->fault().empty()) {
-        return Fail(io, name + " is not a valid icon file: " + file->fault());
-    }
+    if (!file->valid()) return Fail(io, name + " is not a valid icon file: " + file->fault());
     io.out << file->count() << (file->count() == 1 ? " icon\n" : " icons\n");
+    if (!file->cutShort().empty()) {
+        Warn(io, name + ": the last icon is cut short: " + file->cutShort());
+    }
     return kDone;
 }
 

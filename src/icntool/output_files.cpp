@@ -1,15 +1,21 @@
 #include "icntool/output_files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <set>
 #include <system_error>
 
+#include "icntool/regular_file.hpp"
 #include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
+#include "platform/system/file_lock.hpp"
+#include "platform/system/leftovers.hpp"
 
 namespace kelp::icntool {
 
@@ -17,44 +23,75 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file as it was before the write: new, or there with these bytes.
+using Bytes = std::span<const std::uint8_t>;
+
+// A file as it was before the write: new, or there with these bytes and
+// attributes.
 struct Before {
     bool existed = false;
+    bool link = false;  // the name is a symbolic link to the file
+    struct stat st {};
     std::vector<std::uint8_t> bytes;
+};
+
+// How far the write of one file got, for putting it back.
+enum class Done {
+    Nothing,
+    Created,   // a new file made under its name
+    Beside,    // the new contents in a temporary file, not yet renamed
+    Replaced,  // the name holds the new contents
+};
+
+struct Progress {
+    Done done = Done::Nothing;
+    fs::path beside;  // the temporary file while Done::Beside
 };
 
 std::string Failed(const fs::path& path, const std::string& why) {
     return "Write of " + path.string() + " failed: " + why;
 }
 
+// Whether a new file may be made in the folder; error set when not.
+bool FolderTakesNewFiles(const fs::path& path, std::string& error) {
+    const fs::path folder = FolderOf(path);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        error = Failed(path, "there is no folder " + folder.string());
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = Failed(path, "cannot create it: " + ErrorText(errno));
+        return false;
+    }
+    return true;
+}
+
 // What the file holds now, after checking that it can be written; error set
-// when it cannot.
-std::optional<Before> Check(const fs::path& path, std::string& error) {
+// when it cannot. Nothing waits: a named pipe is refused without opening it
+// for good. lastFolder is the folder last found to take new files.
+std::optional<Before> Check(const fs::path& path, fs::path& lastFolder, std::string& error) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (status.type() == fs::file_type::not_found) {
-        const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-        if (!fs::is_directory(folder, ec)) {
-            error = Failed(path, "there is no folder " + folder.string());
-            return std::nullopt;
-        }
-        if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-            error = Failed(path, "cannot create it: " + ErrorText(errno));
-            return std::nullopt;
+        if (FolderOf(path) != lastFolder) {
+            if (!FolderTakesNewFiles(path, error)) return std::nullopt;
+            lastFolder = FolderOf(path);
         }
         return Before{};
     }
-    const Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    const bool link = status.type() == fs::file_type::symlink;
+    if (link && fs::status(path, ec).type() == fs::file_type::not_found) {
+        error = Failed(path, "it is a symbolic link to nothing; no file is made through it");
+        return std::nullopt;
+    }
+    Before before{true, link, {}, {}};
+    std::string why;
+    const Descriptor fd(OpenRegularFile(path, O_RDWR, before.st, why));
     if (fd.get() < 0) {
-        error = Failed(path, ErrorText(errno));
+        error = Failed(path, why);
         return std::nullopt;
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = Failed(path, "not a regular file");
-        return std::nullopt;
-    }
-    Before before{true, std::vector<std::uint8_t>(static_cast<std::size_t>(st.st_size))};
+    before.bytes.resize(static_cast<std::size_t>(before.st.st_size));
     std::size_t done = 0;
     while (done < before.bytes.size()) {
         const ssize_t got =
@@ -69,28 +106,158 @@ std::optional<Before> Check(const fs::path& path, std::string& error) {
     return before;
 }
 
-// Writes one file; empty on success. A new file that cannot be written is
-// removed again.
-std::string WriteOne(const OutputFile& file, const Before& before, const WriteCall& write) {
-    if (before.existed) {
-        const std::string failed = ReplaceFileContents(file.path, before.bytes, file.bytes, write);
-        return failed.empty() ? failed : Failed(file.path, failed);
+// Writes all of bytes through write (or write(2)); false with errno set.
+bool WriteAll(int fd, Bytes bytes, const WriteCall& write) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const Bytes rest = bytes.subspan(done);
+        const long wrote =
+            write ? write(fd, rest) : static_cast<long>(::write(fd, rest.data(), rest.size()));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
     }
-    const int fd = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return Failed(file.path, "cannot create it: " + ErrorText(errno));
-    ::close(fd);
-    const std::string failed = ReplaceFileContents(file.path, {}, file.bytes, write);
-    if (failed.empty()) return failed;
-    std::error_code ec;
-    fs::remove(file.path, ec);
-    return Failed(file.path, failed);
+    return true;
 }
 
-// Puts a written file back as it was; false when that fails.
-bool Undo(const OutputFile& file, const Before& before) {
-    std::error_code ec;
-    if (before.existed) return ReplaceFileContents(file.path, file.bytes, before.bytes).empty();
-    return fs::remove(file.path, ec);
+// Writes bytes into a file just made and closes it; empty on success, else
+// why not, the file removed again.
+std::string Fill(int fd, const fs::path& path, Bytes bytes, const WriteCall& write) {
+    bool written = WriteAll(fd, bytes, write);
+    int code = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        code = errno;
+    }
+    if (written) return {};
+    ::unlink(path.c_str());
+    return "write failed: " + ErrorText(code);
+}
+
+// Makes a new file holding bytes; empty on success. The name must not be
+// there, not even as a symbolic link.
+std::string CreateNew(const OutputFile& file, const WriteCall& write) {
+    const int fd =
+        ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return Failed(file.path, "cannot create it: " + ErrorText(errno));
+    const std::string failed = Fill(fd, file.path, file.bytes, write);
+    return failed.empty() ? failed : Failed(file.path, failed);
+}
+
+// The new contents of a file there in its temporary file (the name the
+// platform gives it, so that one a crash leaves is removed when the file is
+// next saved), with the file's group and permissions, held locked while it
+// is written; renamed over the file later. nullopt with why empty when that
+// cannot stand in for the file (a symbolic link, other hard links, another
+// owner, a group that cannot be given, a temporary file there already):
+// ReplaceFileContents then writes it.
+std::optional<fs::path> WriteBeside(const OutputFile& file, const Before& before,
+                                    const WriteCall& write, std::string& why) {
+    if (before.link || before.st.st_nlink > 1 || before.st.st_uid != ::geteuid()) {
+        return std::nullopt;
+    }
+    const fs::path name = TemporaryNameOf(file.path);
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &st) != 0 ||
+        (st.st_gid != before.st.st_gid && ::fchown(fd, -1, before.st.st_gid) != 0) ||
+        ::fchmod(fd, before.st.st_mode & 07777) != 0) {
+        ::close(fd);
+        ::unlink(name.c_str());
+        return std::nullopt;
+    }
+    why = Fill(fd, name, file.bytes, write);
+    if (!why.empty()) return std::nullopt;
+    return name;
+}
+
+// Whether the open file holds exactly bytes.
+bool Holds(int fd, Bytes bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
+        return false;
+    }
+    std::vector<std::uint8_t> now(bytes.size());
+    std::size_t done = 0;
+    while (done < now.size()) {
+        const ssize_t got =
+            ::pread(fd, now.data() + done, now.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return std::equal(now.begin(), now.end(), bytes.begin());
+}
+
+// Renames the new contents, synced, over the file, holding the file's lock
+// as every save does, once the file is found to be the one read before and
+// unchanged; empty on success.
+std::string RenameOver(const OutputFile& file, const Before& before, const fs::path& beside) {
+    // Locked again, the temporary file is not taken for a killed save's.
+    const Descriptor temp(::open(beside.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (temp.get() < 0 || ::flock(temp.get(), LOCK_EX | LOCK_NB) != 0) {
+        return Failed(file.path, "its temporary file went: " + ErrorText(errno));
+    }
+    std::string error;
+    const std::optional<LockedFile> locked = LockedFile::LockPath(file.path, error);
+    if (!locked) return Failed(file.path, error);
+    struct stat now {};
+    if (::fstat(locked->file().fd(), &now) != 0 || now.st_dev != before.st.st_dev ||
+        now.st_ino != before.st.st_ino || !Holds(locked->file().fd(), before.bytes)) {
+        return Failed(file.path, "it has changed since it was read");
+    }
+    if (::rename(beside.c_str(), file.path.c_str()) != 0) {
+        return Failed(file.path, "rename over the old file failed: " + ErrorText(errno));
+    }
+    return {};
+}
+
+// Writes one file, or its new contents beside it; empty on success.
+std::string WriteOne(const OutputFile& file, const Before& before, const WriteCall& write,
+                     Progress& progress) {
+    if (!before.existed) {
+        std::string failed = CreateNew(file, write);
+        if (failed.empty()) progress.done = Done::Created;
+        return failed;
+    }
+    std::string why;
+    if (std::optional<fs::path> beside = WriteBeside(file, before, write, why)) {
+        progress = {Done::Beside, std::move(*beside)};
+        return {};
+    }
+    if (!why.empty()) return Failed(file.path, why);
+    const std::string failed = ReplaceFileContents(file.path, before.bytes, file.bytes, write);
+    if (!failed.empty()) return Failed(file.path, failed);
+    progress.done = Done::Replaced;
+    return {};
+}
+
+// Puts a file back as it was; false when that fails.
+bool Undo(const OutputFile& file, const Before& before, const Progress& progress) {
+    switch (progress.done) {
+        case Done::Nothing:
+            return true;
+        case Done::Created:
+            return ::unlink(file.path.c_str()) == 0;
+        case Done::Beside:
+            return ::unlink(progress.beside.c_str()) == 0;
+        case Done::Replaced:
+            return ReplaceFileContents(file.path, file.bytes, before.bytes).empty();
+    }
+    return false;
+}
+
+// Syncs a file by name; empty on success.
+std::string Sync(const fs::path& path, const fs::path& named) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
+        return Failed(named, "sync failed: " + ErrorText(errno));
+    }
+    return {};
 }
 
 }  // namespace
@@ -98,21 +265,52 @@ bool Undo(const OutputFile& file, const Before& before) {
 std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write) {
     std::vector<Before> before;
     before.reserve(files.size());
+    fs::path lastFolder;
     for (const OutputFile& file : files) {
         std::string error;
-        std::optional<Before> checked = Check(file.path, error);
+        std::optional<Before> checked = Check(file.path, lastFolder, error);
         if (!checked) return error;
         before.push_back(std::move(*checked));
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string failed = WriteOne(files[i], before[i], write);
-        if (failed.empty()) continue;
-        for (std::size_t j = i; j-- > 0;) {
-            if (!Undo(files[j], before[j])) {
+    std::vector<Progress> progress(files.size());
+    const auto undo = [&](std::string failed) {
+        for (std::size_t j = files.size(); j-- > 0;) {
+            if (!Undo(files[j], before[j], progress[j])) {
                 failed += "; " + files[j].path.string() + " could not be put back as it was";
             }
         }
         return failed;
+    };
+
+    // Everything is written first, then synced in one pass, so that the
+    // disk is waited for once rather than at every file; the temporary files
+    // are renamed over the old ones only once all are on the disk, then each
+    // folder is synced once.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string failed = WriteOne(files[i], before[i], write, progress[i]);
+        if (!failed.empty()) return undo(failed);
+    }
+    std::set<fs::path> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Progress& p = progress[i];
+        if (p.done == Done::Replaced) continue;  // synced already
+        const std::string failed =
+            Sync(p.done == Done::Beside ? p.beside : files[i].path, files[i].path);
+        if (!failed.empty()) return undo(failed);
+        folders.insert(FolderOf(files[i].path));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Progress& p = progress[i];
+        if (p.done != Done::Beside) continue;
+        const std::string failed = RenameOver(files[i], before[i], p.beside);
+        if (!failed.empty()) return undo(failed);
+        p.done = Done::Replaced;
+    }
+    for (const fs::path& folder : folders) {
+        const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
+            return undo("Sync of the folder " + folder.string() + " failed: " + ErrorText(errno));
+        }
     }
     return {};
 }

@@ -17,9 +17,14 @@ struct OutputFile {
 };
 
 // Writes every file or none of them. All are checked first: a file there
-// must be a regular file that may be written, a new one needs its folder.
-// Each is then written through ReplaceFileContents (write is its test hook),
-// a new one beside an empty file made for it. When one fails, those written
+// must be a regular file that may be written (nothing waits on a named
+// pipe), a new one needs its folder and a name that is free, not even a
+// symbolic link. A new file is made with O_EXCL and O_NOFOLLOW; the new
+// contents of a file there go into its temporary file beside it, renamed
+// over it at the end under the file's lock, once it is found unchanged (a
+// file that cannot be so replaced goes through ReplaceFileContents at once).
+// write is the test hook for every write. Everything is synced in one pass
+// once all is written, then each folder once. When one fails, those written
 // before get their old contents back and the new ones go. Empty on success,
 // else what failed, naming the file.
 std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write = {});

@@ -31,7 +31,8 @@ using SizeCheck = std::function<std::string(int width, int height)>;
 
 // Decodes a PNG of any kind (indexed, grey, RGB, with or without alpha) to
 // RGBA; nullopt with error set when the bytes are not a PNG that can be
-// read or the size check refuses it.
+// read, the size check refuses it, or a pixel of an indexed PNG has an
+// index beyond its palette (the first such pixel is named).
 std::optional<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check,
                                      std::string& error);
 

@@ -35,9 +35,13 @@ int SheetCommand(const CommandLine& line, Streams& io) {
     if (!file) return code;
     if (file->count() == 0) return Fail(io, name + " holds no icons");
 
-    std::vector<SheetIcon> icons;
+    std::vector<const IconInFile*> all;
     for (const IconInFile& icon : file->icons())
-        icons.push_back(SheetIcon{icon.number, icon.image});
+        all.push_back(&icon);
+    if (!AllWhole(*file, name, all, io, code)) return code;
+    std::vector<SheetIcon> icons;
+    for (const IconInFile* icon : all)
+        icons.push_back(SheetIcon{icon->number, icon->image});
     const std::optional<RgbPicture> sheet = ContactSheet(icons, *colours, scale, error);
     if (!sheet) return Fail(io, name + ": " + error);
     const OutputFile out{*line.value("--output"), EncodeRgbPng(*sheet)};

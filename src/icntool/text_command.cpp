@@ -13,7 +13,7 @@ int TextCommand(const CommandLine& line, Streams& io) {
     const std::optional<IconFileContents> file = ReadIconFile(name, io, code);
     if (!file) return code;
     const IconInFile* icon = IconOf(*file, name, *n, io, code);
-    if (icon == nullptr) return code;
+    if (icon == nullptr || !AllWhole(*file, name, std::span(&icon, 1), io, code)) return code;
     io.out << PictureOf(icon->image);
     return kDone;
 }

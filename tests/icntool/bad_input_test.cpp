@@ -39,24 +39,27 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
         WriteFile("T.ICN", Head(three, 30));
         WritePng("a.png", "123\n456\n");
     };
+    // The file is valid, as the editor takes it, but icon 2 has no whole image.
     const std::string cutShort =
-        "icntool: T.ICN is not a valid icon file: at byte 14: icon 2 (10 x 2) needs 22 bytes, "
+        "icntool: T.ICN: the last icon is cut short: icon 2 (10 x 2) at byte 14 needs 22 bytes, "
         "but the file ends after 16\n";
     const std::string tooWide =
         "the icon is 65 x 1 pixels; the editor shows at most 64 x 64 (--any-size allows more)\n";
     const std::vector<BadCase> cases{
-        {"list of a truncated file",
+        {"export of the icon cut short",
          truncated,
-         {"list", "T.ICN"},
-         cutShort,
-         "    1       0  3x2\n    2      14  10x2\n"},
-        {"export of a truncated file",
-         truncated,
-         {"export", "T.ICN", "-n", "1", "-o", "x.png"},
+         {"export", "T.ICN", "-n", "2", "-o", "x.png"},
          cutShort},
-        {"import into a truncated file", truncated, {"import", "a.png", "T.ICN"}, cutShort},
+        {"export of all icons of a truncated file",
+         truncated,
+         {"export", "T.ICN", "--all", "-o", "out"},
+         cutShort},
+        {"import after the icon cut short",
+         truncated,
+         {"import", "a.png", "T.ICN"},
+         "icntool: the last icon of T.ICN is cut short\n"},
         {"sheet of a truncated file", truncated, {"sheet", "T.ICN", "-o", "s.png"}, cutShort},
-        {"text of a truncated file", truncated, {"text", "T.ICN"}, cutShort},
+        {"text of the icon cut short", truncated, {"text", "T.ICN", "-n", "2"}, cutShort},
         {"a 17th colour",
          [] {
              WritePng("c17.png", "0123\n4567\n", 2, 1, {0x12, 0x34, 0x56, 255});
@@ -71,6 +74,15 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
          {"import", "alpha.png", "N.ICN"},
          "icntool: alpha.png: the pixel at (3, 0) is #5555FF with alpha 128, not one of the 16 "
          "colours of the default palette\n"},
+        {"an indexed PNG whose pixels go beyond its palette",
+         [] {
+             // Two colours, black and blue; indices 5 and 7 have none.
+             WriteFile("beyond.png",
+                       IndexedPng(4, 2, {0, 0, 0, 0, 0, 170}, {0, 1, 5, 1, 1, 0, 0, 7}));
+         },
+         {"import", "beyond.png", "N.ICN"},
+         "icntool: beyond.png: the pixel at (2, 0) has index 5, but the palette holds only 2 "
+         "colours\n"},
         {"a 65-pixel-wide PNG",
          [] { WritePng("w65.png", Pattern(65, 1)); },
          {"import", "w65.png", "N.ICN"},

@@ -5,6 +5,7 @@
 // folder's contents to tell that nothing was written.
 
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <cstdint>
@@ -71,6 +72,45 @@ inline void WriteRgbaPng(const std::filesystem::path& path, int width, int heigh
         png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), width * 4, nullptr) != 0;
     png_image_free(&image);
     if (!written) throw std::runtime_error("cannot write " + path.string());
+}
+
+// An indexed PNG of 8 bits a pixel written chunk by chunk, so that its
+// pixels may hold any index, also one beyond the palette (rgb: 3 bytes a
+// palette entry; indices: one byte a pixel, row by row).
+inline Bytes IndexedPng(int width, int height, const Bytes& rgb, const Bytes& indices) {
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto be32 = [](Bytes& to, std::uint32_t v) {
+        to.insert(to.end(), {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8),
+                             std::uint8_t(v)});
+    };
+    const auto chunk = [&](const char* type, const Bytes& data) {
+        Bytes body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        be32(png, static_cast<std::uint32_t>(data.size()));
+        png.insert(png.end(), body.begin(), body.end());
+        be32(png, static_cast<std::uint32_t>(crc32(0, body.data(), uInt(body.size()))));
+    };
+    Bytes header;
+    be32(header, std::uint32_t(width));
+    be32(header, std::uint32_t(height));
+    header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, indexed
+    Bytes rows;
+    for (int y = 0; y < height; ++y) {
+        rows.push_back(0);  // no filter
+        rows.insert(rows.end(), indices.begin() + std::ptrdiff_t(y) * width,
+                    indices.begin() + std::ptrdiff_t(y + 1) * width);
+    }
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    Bytes packed(packedSize);
+    if (compress(packed.data(), &packedSize, rows.data(), uLong(rows.size())) != Z_OK) {
+        throw std::runtime_error("compress failed");
+    }
+    packed.resize(packedSize);
+    chunk("IHDR", header);
+    chunk("PLTE", rgb);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return png;
 }
 
 // The RGBA pixels of a text picture in the EGA colours.

@@ -150,14 +150,16 @@ TEST(RealWindowInstalled, TheProgramStartsInAFolderWithoutKelpIcn) {
 
 // The Debian package: the installed files under /usr, the libraries the
 // programs link as dependencies, and programs that run where it is unpacked.
+// It is packed under a umask that lets the group write: the package's
+// permissions are its own all the same.
 TEST(Installing, TheDebianPackageHoldsTheFilesAndNamesTheLibraries) {
     for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
         if (!FindProgram(tool)) GTEST_SKIP() << tool << " is not installed (dpkg-dev)";
     }
     const TempDir out;
     const Shell pack =
-        RunShell(Quoted(KELP_CPACK_COMMAND) + " -G DEB -B " + Quoted(out.path()) + " --config " +
-                 Quoted(fs::path(KELP_BUILD_DIR) / "CPackConfig.cmake"));
+        RunShell("umask 002 && " + Quoted(KELP_CPACK_COMMAND) + " -G DEB -B " + Quoted(out.path()) +
+                 " --config " + Quoted(fs::path(KELP_BUILD_DIR) / "CPackConfig.cmake"));
     ASSERT_EQ(pack.status, 0) << pack.out;
     std::optional<fs::path> deb;
     for (const auto& e : fs::directory_iterator(out.path())) {
@@ -169,6 +171,16 @@ TEST(Installing, TheDebianPackageHoldsTheFilesAndNamesTheLibraries) {
     ASSERT_EQ(contents.status, 0) << contents.out;
     for (const std::string& file : kInstalled)
         EXPECT_NE(contents.out.find(" ./usr/" + file + "\n"), std::string::npos) << file;
+    // Every folder rwxr-xr-x, nothing the group or others may write.
+    std::istringstream lines(contents.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string mode = line.substr(0, 10);
+        if (mode.starts_with('d')) {
+            EXPECT_EQ(mode, "drwxr-xr-x") << line;
+        } else if (!mode.starts_with('l')) {
+            EXPECT_TRUE(mode[5] == '-' && mode[8] == '-') << line;
+        }
+    }
     const Shell depends = RunShell("dpkg-deb -f " + Quoted(*deb) + " Depends");
     for (const char* library : {"libsdl2-2.0-0", "libpng16-16", "libstdc++6"})
         EXPECT_NE(depends.out.find(library), std::string::npos) << depends.out;

@@ -1,7 +1,10 @@
 // list: the icons of a file, or where and why its walk stops.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "icntool/icntool_fixtures.hpp"
+#include "iconlib/icn_file.hpp"
 
 namespace kelp::test {
 namespace {
@@ -22,9 +25,10 @@ TEST(IcntoolList, ShowsEachIconAndTheCountOrWhereTheWalkStops) {
         {"three icons", Concat({a, b, c}), 0, three + "3 icons\n", ""},
         {"one icon", a, 0, "    1       0  3x2\n1 icon\n", ""},
         {"empty", {}, 0, "0 icons\n", ""},
-        {"last icon cut short", Head(Concat({a, b}), 24), 1,
-         "    1       0  3x2\n    2      14  10x2\n",
-         invalid + "at byte 14: icon 2 (10 x 2) needs 22 bytes, but the file ends after 10\n"},
+        {"last icon cut short", Head(Concat({a, b}), 24), 0,
+         "    1       0  3x2\n    2      14  10x2\n2 icons\n",
+         "icntool: warning: F.ICN: the last icon is cut short: icon 2 (10 x 2) at byte 14 needs "
+         "22 bytes, but the file ends after 10\n"},
         {"ends inside a header", Concat({a, b, c, {0x02, 0x00}}), 1, three,
          invalid + "at byte 50: the file ends inside the header of icon 4 (2 of its 4 bytes)\n"},
         {"width of 32,768", Concat({a, Header(32'767, 0, 10)}), 1, "    1       0  3x2\n",
@@ -47,7 +51,22 @@ TEST(IcntoolList, ShowsEachIconAndTheCountOrWhereTheWalkStops) {
         EXPECT_EQ(run.code, lc.code);
         EXPECT_EQ(run.out, lc.out);
         EXPECT_EQ(run.err, lc.err);
+        // One verdict: list takes a file for an icon file when the editor does.
+        EXPECT_EQ(run.code == 0, IsIconFile("F.ICN", kTPImage));
     }
+}
+
+// The editor opens a file whose last icon is cut short, and so does icntool:
+// the icons before it are whole, and can be shown and exported.
+TEST(IcntoolList, TheWholeIconsOfAFileWhoseLastIconIsCutShortCanBeUsed) {
+    WorkDir dir;
+    WriteFile("T.ICN", Head(Concat({IconA(), IconB()}), 24));
+    const ToolRun text = Icntool({"text", "T.ICN", "-n", "1"});
+    EXPECT_EQ(text.code, 0) << text.err;
+    EXPECT_EQ(text.out, "123\n456\n");
+    const ToolRun exported = Icntool({"export", "T.ICN", "-n", "1", "-o", "one.png"});
+    EXPECT_EQ(exported.code, 0) << exported.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file("one.png"));
 }
 
 // Names are found as the editor finds them; a missing file is named.

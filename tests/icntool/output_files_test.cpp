@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 
 #include "icntool/icntool_fixtures.hpp"
 
@@ -29,9 +30,13 @@ TEST(IcntoolOutputFiles, AFailurePutsBackTheFilesWrittenBefore) {
     WorkDir dir;
     WriteFile("old1", {'o', 'l', 'd', '1'});
     WriteFile("old3", {'o', 'l', 'd', '3'});
+    // A file with two names is written in place, at once: it is put back too.
+    WriteFile("linked", {'o', 'l', 'd', '4'});
+    std::filesystem::create_hard_link("linked", "other-name");
     const std::vector<OutputFile> files{
         {"old1", {'n', 'e', 'w', '1', '!'}},
         {"new2", {'n', 'e', 'w', '2'}},
+        {"linked", {'n', 'e', 'w', '4'}},
         {"old3", {'n', 'e', 'w', 'Z'}},
     };
     const auto before = Snapshot(dir.path());
@@ -40,9 +45,54 @@ TEST(IcntoolOutputFiles, AFailurePutsBackTheFilesWrittenBefore) {
     EXPECT_NE(failed.find("No space left on device"), std::string::npos) << failed;
     EXPECT_EQ(Snapshot(dir.path()), before);
 
-    EXPECT_EQ(icntool::WriteAllOrNothing(std::span(files).first(2), FullAtZ), "");
+    EXPECT_EQ(icntool::WriteAllOrNothing(std::span(files).first(3), FullAtZ), "");
     EXPECT_EQ(ReadFile("old1"), files[0].bytes);
     EXPECT_EQ(ReadFile("new2"), files[1].bytes);
+    EXPECT_EQ(ReadFile("other-name"), files[2].bytes);
+}
+
+// A file there gets the new bytes and keeps what it was: its permissions,
+// the other names of its hard links, the symbolic link it was written
+// through. Nothing else stays in the folder.
+TEST(IcntoolOutputFiles, AFileThereKeepsItsPermissionsAndItsLinks) {
+    WorkDir dir;
+    WriteFile("plain", {'o', 'l', 'd'});
+    std::filesystem::permissions("plain", std::filesystem::perms(0640));
+    WriteFile("linked", {'o', 'l', 'd'});
+    std::filesystem::create_hard_link("linked", "other-name");
+    WriteFile("target", {'o', 'l', 'd'});
+    std::filesystem::create_symlink("target", "symlink");
+    const std::vector<OutputFile> files{
+        {"plain", {'n', 'e', 'w', '1'}},
+        {"linked", {'n', 'e', 'w', '2'}},
+        {"symlink", {'n', 'e', 'w', '3'}},
+        {"new", {'n', 'e', 'w', '4'}},
+    };
+    ASSERT_EQ(icntool::WriteAllOrNothing(files), "");
+    EXPECT_EQ(ReadFile("plain"), files[0].bytes);
+    EXPECT_EQ(std::filesystem::status("plain").permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(ReadFile("other-name"), files[1].bytes);
+    EXPECT_TRUE(std::filesystem::is_symlink("symlink"));
+    EXPECT_EQ(ReadFile("target"), files[2].bytes);
+    EXPECT_EQ(ReadFile("new"), files[3].bytes);
+    EXPECT_EQ(dir.Names(),
+              (std::set<std::string>{"plain", "linked", "other-name", "target", "symlink", "new"}));
+}
+
+// Another program writes a file between the check and the rename: its bytes
+// stay, and nothing of this run does.
+TEST(IcntoolOutputFiles, AFileChangedMeanwhileKeepsTheOtherProgramsBytes) {
+    WorkDir dir;
+    WriteFile("old", {'o', 'l', 'd'});
+    const std::vector<OutputFile> files{{"new", {'n', 'e', 'w'}}, {"old", {'m', 'i', 'n', 'e'}}};
+    const WriteCall otherProgram = [](int fd, std::span<const std::uint8_t> bytes) {
+        if (bytes[0] == 'm') WriteFile("old", {'t', 'h', 'e', 'i', 'r', 's'});
+        return static_cast<long>(::write(fd, bytes.data(), bytes.size()));
+    };
+    EXPECT_EQ(icntool::WriteAllOrNothing(files, otherProgram),
+              "Write of old failed: it has changed since it was read");
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"old"});
+    EXPECT_EQ(ReadFile("old"), (Bytes{'t', 'h', 'e', 'i', 'r', 's'}));
 }
 
 TEST(IcntoolOutputFiles, AFolderOrAMissingFolderIsRefusedBeforeAnythingIsWritten) {

@@ -1,6 +1,7 @@
 // Palette files: the line format, reading it back, and what happens when a
 // file cannot be read or written or holds no whole palette.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,6 +293,62 @@ TEST(WritePaletteFile, AFileThatCannotBeWrittenIsReportedAndKept) {
     EXPECT_EQ(report.text, "");
     EXPECT_EQ(TextOf("RO.RGB"), old);
     EXPECT_TRUE(fs::is_empty("LOCKED"));
+}
+
+// A palette file that is a named pipe is refused with the reason, at once:
+// no open waits for a writer or a reader at its other end. The pipe is
+// tried writable and not (an open for reading and writing does not wait on
+// Linux, one for reading alone does), by an ordinary user, each in a child
+// ended after a deadline if it waits.
+TEST(PaletteFile, ANamedPipeIsRefusedWithoutWaiting) {
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool save;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"load from a pipe that may be written", 0666, false,
+         "Read of P.RGB failed: it is a named pipe, not a regular file"},
+        {"load from a pipe that may not be written", 0444, false,
+         "Read of P.RGB failed: it is a named pipe, not a regular file"},
+        {"save into a pipe that may be written", 0666, true,
+         "Write of P.RGB failed: it is a named pipe, not a regular file"},
+        {"save into a pipe that may not be written", 0444, true,
+         "Write of P.RGB failed: it is a named pipe, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir dir;
+        ASSERT_EQ(::mkfifo("P.RGB", c.mode), 0);
+        ASSERT_EQ(::chmod("P.RGB", c.mode), 0);
+        test::GiveToUnprivileged(dir.path());
+        test::GiveToUnprivileged(dir.path() / "P.RGB");
+        const test::ChildReport report = test::RunInChild(
+            [&c] {
+                ::alarm(10);
+                PaletteTable table = MarkedTable();
+                std::string message;
+                if (c.save) {
+                    message = WritePaletteFile("P.RGB", DefaultPalette());
+                } else {
+                    const PaletteRead read = ReadPaletteFile("P.RGB", table);
+                    if (read.outcome != PaletteReadOutcome::Failed)
+                        return std::string("not failed");
+                    message = read.message;
+                }
+                if (message != c.message) return "message \"" + message + "\"";
+                if (table != MarkedTable()) return std::string("table changed");
+                return std::string();
+            },
+            test::ChildUser::Unprivileged);
+        if (!report.skipped.empty()) GTEST_SKIP() << report.skipped;
+        EXPECT_FALSE(report.killed) << "ended by signal " << report.signal
+                                    << (report.signal == SIGALRM ? ": it waited on the pipe" : "");
+        EXPECT_EQ(report.text, "");
+        EXPECT_EQ(dir.Names(), std::set<std::string>{"P.RGB"});
+        EXPECT_EQ(fs::symlink_status("P.RGB").type(), fs::file_type::fifo);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "icntool/regular_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/system/file_access.hpp"
+
+namespace kelp::icntool {
+
+namespace {
+
+// Why a file of this type is not opened, in the words the platform uses.
+std::string NotRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return ErrorText(EISDIR);
+    if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+    return "it is not a regular file";
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& st,
+                    std::string& why) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = ErrorText(errno);
+        return -1;
+    }
+    const auto refuse = [fd, &why](std::string reason) {
+        why = std::move(reason);
+        ::close(fd);
+        return -1;
+    };
+    if (::fstat(fd, &st) != 0) return refuse(ErrorText(errno));
+    if (!S_ISREG(st.st_mode)) return refuse(NotRegular(st.st_mode));
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        return refuse(ErrorText(errno));
+    }
+    return fd;
+}
+
+}  // namespace kelp::icntool
