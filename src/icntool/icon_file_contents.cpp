@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "iconlib/icn_snapshot.hpp"
 #include "platform/system/file_access.hpp"
 
 namespace kelp::icntool {
@@ -43,12 +44,16 @@ std::optional<IconFileContents> IconFileContents::Read(std::string_view name, st
     // with what a killed save of the file left put back first.
     std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
     if (!file) return std::nullopt;
-    // Nothing beyond kMaxFileBytes can be reached: with one byte more the
-    // walk over the bytes kept stops where it would stop over the whole file.
-    const std::uint64_t kept = std::min(file->size(), icn::kMaxFileBytes + 1);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kept));
-    if (!file->ReadAt(0, bytes, error)) return std::nullopt;
-    return IconFileContents(std::move(bytes), file->size());
+    // Read to the end the reads find, as the editor reads it, whatever
+    // length the file reports; nothing beyond kMaxFileBytes can be reached,
+    // so with one byte more kept the walk stops where it would stop over the
+    // whole file.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(*file, bytes, error)) return std::nullopt;
+    const std::uint64_t size = bytes.size() < kSnapshotBytes
+                                   ? bytes.size()
+                                   : std::max<std::uint64_t>(file->size(), bytes.size());
+    return IconFileContents(std::move(bytes), size);
 }
 
 IconFileContents::IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size)

@@ -5,6 +5,7 @@
 
 #include "icntool/icntool_fixtures.hpp"
 #include "iconlib/icn_file.hpp"
+#include "iconlib/odd_files.hpp"
 
 namespace kelp::test {
 namespace {
@@ -78,6 +79,20 @@ TEST(IcntoolList, FindsNamesInAnyLetterCaseAndNamesAMissingFile) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "icntool: Read of NONE.ICN failed: No such file or directory\n");
+}
+
+// A file that reports more bytes than it holds (a file of /sys behind a
+// link) is walked over what it holds, as the editor walks it: its verdict is
+// the editor's, not a failed read.
+TEST(IcntoolList, WalksWhatAFileHoldsWhateverLengthItReports) {
+    std::vector<std::uint8_t> held;
+    const std::filesystem::path source = FileHoldingLessThanItReports(held);
+    if (source.empty()) GTEST_SKIP() << "no file here reports more bytes than it holds";
+    WorkDir dir;
+    std::filesystem::create_symlink(source, "S.ICN");
+    const ToolRun run = Icntool({"list", "S.ICN"});
+    EXPECT_EQ(run.code, IsIconFile("S.ICN", kTPImage) ? 0 : 1) << run.err;
+    EXPECT_EQ(run.err.find("ends first"), std::string::npos) << run.err;
 }
 
 }  // namespace
