@@ -6,9 +6,9 @@
 #include <array>
 #include <cerrno>
 
-#include "icntool/regular_file.hpp"
 #include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
+#include "platform/system/regular_file.hpp"
 
 namespace kelp::icntool {
 

@@ -11,11 +11,11 @@
 #include <set>
 #include <system_error>
 
-#include "icntool/regular_file.hpp"
 #include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
 #include "platform/system/file_lock.hpp"
 #include "platform/system/leftovers.hpp"
+#include "platform/system/regular_file.hpp"
 
 namespace kelp::icntool {
 
@@ -106,27 +106,11 @@ std::optional<Before> Check(const fs::path& path, fs::path& lastFolder, std::str
     return before;
 }
 
-// Writes all of bytes through write (or write(2)); false with errno set.
-bool WriteAll(int fd, Bytes bytes, const WriteCall& write) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const Bytes rest = bytes.subspan(done);
-        const long wrote =
-            write ? write(fd, rest) : static_cast<long>(::write(fd, rest.data(), rest.size()));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            if (wrote == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 // Writes bytes into a file just made and closes it; empty on success, else
 // why not, the file removed again.
 std::string Fill(int fd, const fs::path& path, Bytes bytes, const WriteCall& write) {
-    bool written = WriteAll(fd, bytes, write);
+    std::size_t done = 0;
+    bool written = WriteAll(fd, bytes, write, done);
     int code = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;

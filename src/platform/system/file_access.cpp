@@ -11,6 +11,7 @@
 
 #include "platform/system/file_names.hpp"
 #include "platform/system/leftovers.hpp"
+#include "platform/system/regular_file.hpp"
 
 namespace kelp {
 
@@ -19,15 +20,6 @@ namespace {
 // Errors of an open for writing after which the file may still be read.
 bool RefusedForWriting(int code) {
     return code == EACCES || code == EPERM || code == EROFS || code == ETXTBSY;
-}
-
-// Why a file of this type is not opened.
-std::string NotRegular(mode_t mode) {
-    if (S_ISDIR(mode)) return ErrorText(EISDIR);
-    if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
-    if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
-    return "it is not a regular file";
 }
 
 }  // namespace
@@ -80,30 +72,17 @@ std::optional<OpenFile> OpenFile::OpenExisting(std::string_view name, std::strin
 std::optional<OpenFile> OpenFile::OpenPath(const std::filesystem::path& path, std::string& error) {
     OpenFile file;
     file.path_ = path;
-    // Without O_NONBLOCK the open of a named pipe waits for its other end;
-    // the type is known only once it is open.
-    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    file.fd_ = ::open(file.path_.c_str(), O_RDWR | kFlags);
+    // Opened without waiting: the open of a named pipe would wait for its
+    // other end, and the type is known only once it is open.
+    struct stat info {};
+    std::string why;
+    file.fd_ = OpenRegularFile(file.path_, O_RDWR | O_NOCTTY, info, why);
     if (file.fd_ < 0 && RefusedForWriting(errno)) {
-        file.writeError_ = ErrorText(errno);
-        file.fd_ = ::open(file.path_.c_str(), O_RDONLY | kFlags);
+        file.writeError_ = why;
+        file.fd_ = OpenRegularFile(file.path_, O_RDONLY | O_NOCTTY, info, why);
     }
     if (file.fd_ < 0) {
-        error = ErrorText(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(file.fd_, &info) != 0) {
-        error = ErrorText(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = NotRegular(info.st_mode);
-        return std::nullopt;
-    }
-    const int flags = ::fcntl(file.fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(file.fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        error = ErrorText(errno);
+        error = why;
         return std::nullopt;
     }
     file.size_ = static_cast<std::uint64_t>(info.st_size);

@@ -52,24 +52,6 @@ std::string Because(const std::string& what, int code) {
     return what + ": " + ErrorText(code);
 }
 
-// Writes all of bytes at the file's position through write (or write(2));
-// false with errno set when it fails, done saying how far it got.
-bool WriteAll(int fd, Bytes bytes, const WriteCall& write, std::size_t& done) {
-    done = 0;
-    while (done < bytes.size()) {
-        const Bytes rest = bytes.subspan(done);
-        const long wrote =
-            write ? write(fd, rest) : static_cast<long>(::write(fd, rest.data(), rest.size()));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            if (wrote == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 std::string WriteFailed(std::size_t done, int code) {
     return Because("write failed after " + std::to_string(done) + " bytes", code);
 }
@@ -277,6 +259,22 @@ std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes n
 }
 
 }  // namespace
+
+bool WriteAll(int fd, Bytes bytes, const WriteCall& write, std::size_t& done) {
+    done = 0;
+    while (done < bytes.size()) {
+        const Bytes rest = bytes.subspan(done);
+        const long wrote =
+            write ? write(fd, rest) : static_cast<long>(::write(fd, rest.data(), rest.size()));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
 
 std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const WriteCall& write) {
     const IgnoredSignal fileSizeLimit(SIGXFSZ);

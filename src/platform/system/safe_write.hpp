@@ -14,6 +14,12 @@ namespace kelp {
 // or -1 with errno set. Tests pass one that fails part-way.
 using WriteCall = std::function<long(int fd, std::span<const std::uint8_t> bytes)>;
 
+// Writes all of bytes at the file's position through write (or write(2) when
+// it is empty), again after an interruption; false with errno set when it
+// fails (ENOSPC for a write that wrote nothing), done saying how far it got.
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes, const WriteCall& write,
+              std::size_t& done);
+
 // Replaces the contents of the file that the caller holds locked, and from
 // which it read oldBytes under the same lock, with newBytes. Through a
 // symbolic link the file it points at is replaced. Returns an empty string

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "icntool/regular_file.hpp"
+#include "platform/system/regular_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,11 +8,8 @@
 
 #include "platform/system/file_access.hpp"
 
-namespace kelp::icntool {
+namespace kelp {
 
-namespace {
-
-// Why a file of this type is not opened, in the words the platform uses.
 std::string NotRegular(mode_t mode) {
     if (S_ISDIR(mode)) return ErrorText(EISDIR);
     if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
@@ -21,18 +18,19 @@ std::string NotRegular(mode_t mode) {
     return "it is not a regular file";
 }
 
-}  // namespace
-
 int OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& st,
                     std::string& why) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = ErrorText(errno);
+        const int code = errno;
+        why = ErrorText(code);
+        errno = code;
         return -1;
     }
     const auto refuse = [fd, &why](std::string reason) {
         why = std::move(reason);
         ::close(fd);
+        errno = 0;  // it opened: no open error to act on
         return -1;
     };
     if (::fstat(fd, &st) != 0) return refuse(ErrorText(errno));
@@ -44,4 +42,4 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& s
     return fd;
 }
 
-}  // namespace kelp::icntool
+}  // namespace kelp
