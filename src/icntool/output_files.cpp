@@ -159,24 +159,6 @@ std::optional<fs::path> WriteBeside(const OutputFile& file, const Before& before
     return name;
 }
 
-// Whether the open file holds exactly bytes.
-bool Holds(int fd, Bytes bytes) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
-        return false;
-    }
-    std::vector<std::uint8_t> now(bytes.size());
-    std::size_t done = 0;
-    while (done < now.size()) {
-        const ssize_t got =
-            ::pread(fd, now.data() + done, now.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return std::equal(now.begin(), now.end(), bytes.begin());
-}
-
 // Renames the new contents, synced, over the file, holding the file's lock
 // as every save does, once the file is found to be the one read before and
 // unchanged; empty on success.
@@ -191,7 +173,7 @@ std::string RenameOver(const OutputFile& file, const Before& before, const fs::p
     if (!locked) return Failed(file.path, error);
     struct stat now {};
     if (::fstat(locked->file().fd(), &now) != 0 || now.st_dev != before.st.st_dev ||
-        now.st_ino != before.st.st_ino || !Holds(locked->file().fd(), before.bytes)) {
+        now.st_ino != before.st.st_ino || !FileHolds(locked->file().fd(), before.bytes)) {
         return Failed(file.path, "it has changed since it was read");
     }
     if (::rename(beside.c_str(), file.path.c_str()) != 0) {

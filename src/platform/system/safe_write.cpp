@@ -56,21 +56,6 @@ std::string WriteFailed(std::size_t done, int code) {
     return Because("write failed after " + std::to_string(done) + " bytes", code);
 }
 
-// Whether the open file holds exactly bytes.
-bool Holds(int fd, std::uint64_t size, Bytes bytes) {
-    if (size != bytes.size()) return false;
-    std::vector<std::uint8_t> now(bytes.size());
-    std::size_t done = 0;
-    while (done < now.size()) {
-        const ssize_t got =
-            ::pread(fd, now.data() + done, now.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return std::equal(now.begin(), now.end(), bytes.begin());
-}
-
 // Errors that say the folder does not let us create a file in it.
 bool FolderRefuses(int code) {
     return code == EACCES || code == EPERM || code == EROFS;
@@ -260,6 +245,23 @@ std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes n
 
 }  // namespace
 
+bool FileHolds(int fd, Bytes bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
+        return false;
+    }
+    std::vector<std::uint8_t> now(bytes.size());
+    std::size_t done = 0;
+    while (done < now.size()) {
+        const ssize_t got =
+            ::pread(fd, now.data() + done, now.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return std::equal(now.begin(), now.end(), bytes.begin());
+}
+
 bool WriteAll(int fd, Bytes bytes, const WriteCall& write, std::size_t& done) {
     done = 0;
     while (done < bytes.size()) {
@@ -312,7 +314,7 @@ std::string ReplaceFileContents(const LockedFile& locked, Bytes oldBytes, Bytes 
     struct stat old {};
     if (::fstat(file.fd(), &old) != 0) return Because("cannot read its attributes", errno);
     // No link left: a new version was renamed over it since it was locked.
-    if (old.st_nlink == 0 || !Holds(file.fd(), static_cast<std::uint64_t>(old.st_size), oldBytes)) {
+    if (old.st_nlink == 0 || !FileHolds(file.fd(), oldBytes)) {
         return "it has changed since it was read";
     }
 

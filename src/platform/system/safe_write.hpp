@@ -20,6 +20,9 @@ using WriteCall = std::function<long(int fd, std::span<const std::uint8_t> bytes
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes, const WriteCall& write,
               std::size_t& done);
 
+// Whether the open file holds exactly bytes, no more and no fewer.
+bool FileHolds(int fd, std::span<const std::uint8_t> bytes);
+
 // Replaces the contents of the file that the caller holds locked, and from
 // which it read oldBytes under the same lock, with newBytes. Through a
 // symbolic link the file it points at is replaced. Returns an empty string
