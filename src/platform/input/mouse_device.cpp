@@ -216,14 +216,15 @@ void MouseDevice::PollZones(std::span<const std::int16_t> list, bool withShape, 
     if (!present_) return;
     const ScanResult found = Scan(
         list.size(), [list](std::size_t i) { return list[i]; }, x_, y_, false, withShape, withPoll);
+    // The picture for the zone found is drawn before the poll, so that a
+    // poll that shows the frame and then sleeps shows it already.
+    if (withShape) SetShape(found.index != 0 ? found.shape : 1);
     if (withPoll) Poll(found.mode);
     if (found.index != 0) {
         const bool counts = !withPoll || (Buttons() & found.mask) != 0 || found.mode == 8;
         zone_ = static_cast<std::int16_t>(counts ? found.index : 0);
-        if (withShape) SetShape(found.shape);
     } else {
         zone_ = 0;
-        if (withShape) SetShape(1);
     }
 }
 
