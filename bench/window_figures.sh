@@ -108,10 +108,15 @@ held_state() {  # KIND: slider, drag or button
 # The commands that end a wait, at scale 1: NAME|SETUP|CLICK|CLEANUP, each
 # a frame point x,y (SETUP and CLEANUP several, blank-separated). SW is a
 # colour swatch that alternates between probes, SL a red-slider point that
-# alternates too, so that each probe changes something.
+# alternates too, so that each probe changes something. Load and Save come
+# before the icon is first drawn on (else Load asks about unsaved work).
 commands=(
   "exit armed||40,244|40,60"
   "grid lock||593,42|"
+  "save question||24,217|365,186"
+  "save question, Abort|24,217|365,186|"
+  "load question||63,217|385,186"
+  "load question, Abort|63,217|385,186|"
   "line tool||614,75|572,75"
   "rectangle tool||572,108|572,75"
   "filled rectangle tool||614,108|572,75"
@@ -131,10 +136,6 @@ commands=(
   "undo confirmed|593,271|593,271|"
   "clear armed||593,295|40,60"
   "clear confirmed|593,295|593,295|"
-  "save question||24,217|365,186"
-  "save question, Abort|24,217|365,186|"
-  "load question||63,217|385,186"
-  "load question, Abort|63,217|385,186|"
   "grid-size dialog||43,110|137,163"
   "grid-size dialog, Exit|43,110|137,163|"
   "file-type menu||43,135|137,150"
