@@ -109,14 +109,15 @@ held_state() {  # KIND: slider, drag or button
 # a frame point x,y (SETUP and CLEANUP several, blank-separated). SW is a
 # colour swatch that alternates between probes, SL a red-slider point that
 # alternates too, so that each probe changes something. Load and Save come
-# before the icon is first drawn on (else Load asks about unsaved work).
+# before the icon is first drawn on, Load before Save (an aborted Save
+# counts as unsaved work, about which Load would ask first).
 commands=(
   "exit armed||40,244|40,60"
   "grid lock||593,42|"
-  "save question||24,217|365,186"
-  "save question, Abort|24,217|365,186|"
   "load question||63,217|385,186"
   "load question, Abort|63,217|385,186|"
+  "save question||24,217|365,186"
+  "save question, Abort|24,217|365,186|"
   "line tool||614,75|572,75"
   "rectangle tool||572,108|572,75"
   "filled rectangle tool||614,108|572,75"
@@ -165,9 +166,9 @@ point() {  # x,y or SW or SL -> "fx fy"
   esac
 }
 clicks() { local q f; for q in $1; do read -r -a f <<<"$(point "$q")"; click1 "${f[0]}" "${f[1]}"; done; }
-settle() {  # FX FY HOLD MOVE -> "MS_PRESS MS_RELEASE STUCK"
+settle() {  # FX FY HOLD MOVE [whole] -> "MS_PRESS MS_RELEASE STUCK"
   local p; read -r -a p <<<"$(at1 "$1" "$2")"
-  "$probe" settle "${p[0]}" "${p[1]}" "$(root_x 0 0 640 1)" "$(root_y 0 0 350 1)" 640 350 "$3" "$4"
+  "$probe" settle "${p[0]}" "${p[1]}" "$(root_x 0 0 640 1)" "$(root_y 0 0 350 1)" 640 350 "$3" "$4" ${5:-}
 }
 # The time from the last button event before the last change: from the
 # release for a result that comes after it, else from the press.
@@ -184,7 +185,7 @@ modal_clicks() {  # NAME: KELP's commands, or floor's one click
     out=""; stuck=0
     for v in "${variants[@]}"; do
       probe_n=$((probe_n + 1))
-      r=$(settle $((200 + probe_n * 7)) 200 $v); out="$out $(shown_ms "$r")"
+      r=$(settle $((200 + probe_n * 7)) 200 $v whole); out="$out $(shown_ms "$r")"
       [ "${r##* }" = 1 ] && stuck=$((stuck + 1))
     done
     echo "floor click=paint-pixel ms=$out stuck=$stuck"

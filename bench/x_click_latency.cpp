@@ -6,9 +6,10 @@
 // sent to the changed pixel, or "timeout" after 2 s.
 //
 // x_click_latency settle CLICK_X CLICK_Y LEFT TOP WIDTH HEIGHT HOLD_MS MOVE_MS
-// - the time until a click's whole result is on the screen: watches the
-// rectangle (root coordinates; the 24 x 24 pixels right of and below the
-// click point, where the pointer is drawn, are left out) while it presses,
+// [whole] - the time until a click's whole result is on the screen: watches
+// the rectangle (root coordinates; the pixels right of and below the click
+// point, where the program draws its pointer, are left out unless "whole")
+// while it presses,
 // holds for HOLD_MS, releases, and waits until the rectangle has not changed
 // for 0.5 s. With MOVE_MS > 0 the pointer comes from 6 pixels to the left
 // MOVE_MS before the press. Then it moves the pointer a pixel and back and
@@ -50,8 +51,8 @@ double MsSince(Clock::time_point from, Clock::time_point to) {
 // whole window is read in well under a millisecond.
 class Watch {
 public:
-    Watch(Display* display, int left, int top, int width, int height, int px, int py)
-        : display_(display), left_(left), top_(top), px_(px - left), py_(py - top) {
+    Watch(Display* display, int left, int top, int width, int height, int px, int py, bool whole)
+        : display_(display), left_(left), top_(top), px_(px - left), py_(py - top), whole_(whole) {
         image_ = XShmCreateImage(display, DefaultVisual(display, 0), DefaultDepth(display, 0),
                                  ZPixmap, nullptr, &shm_, width, height);
         shm_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
@@ -72,7 +73,7 @@ public:
         const int bpl = image_->bytes_per_line;
         const int bpp = image_->bits_per_pixel / 8;
         std::vector<char> out(image_->data, image_->data + bpl * image_->height);
-        for (int y = py_; y < py_ + 24; ++y) {
+        for (int y = py_; !whole_ && y < py_ + 24; ++y) {
             if (y < 0 || y >= image_->height) continue;
             for (int x = px_ - 8; x < px_ + 24; ++x) {
                 if (x < 0 || x >= image_->width) continue;
@@ -88,14 +89,16 @@ private:
     XImage* image_ = nullptr;
     XShmSegmentInfo shm_{};
     int left_, top_, px_, py_;
+    bool whole_;
 };
 
-int Settle(Display* display, char** argv) {
+int Settle(Display* display, int argc, char** argv) {
     const int cx = std::atoi(argv[2]), cy = std::atoi(argv[3]);
     const int left = std::atoi(argv[4]), top = std::atoi(argv[5]);
     const int width = std::atoi(argv[6]), height = std::atoi(argv[7]);
     const int holdMs = std::atoi(argv[8]), moveMs = std::atoi(argv[9]);
-    Watch watch(display, left, top, width, height, cx, cy);
+    const bool whole = argc == 11 && std::string_view(argv[10]) == "whole";
+    Watch watch(display, left, top, width, height, cx, cy, whole);
     XTestFakeMotionEvent(display, -1, moveMs > 0 ? cx - 6 : cx, cy, CurrentTime);
     XSync(display, False);
     usleep(300'000);  // the program takes the motion and settles
@@ -148,13 +151,13 @@ int Settle(Display* display, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 10 && std::string_view(argv[1]) == "settle") {
+    if ((argc == 10 || argc == 11) && std::string_view(argv[1]) == "settle") {
         Display* display = XOpenDisplay(nullptr);
         if (display == nullptr || !XShmQueryExtension(display)) {
             std::fprintf(stderr, "x_click_latency: no display with MIT-SHM\n");
             return 1;
         }
-        const int code = Settle(display, argv);
+        const int code = Settle(display, argc, argv);
         XCloseDisplay(display);
         return code;
     }
