@@ -2,7 +2,8 @@
 # x_session.sh - what the whole-program figure scripts share: a private Xvfb
 # (start_x SCREEN, stop_x), the measured program's process (prog_pid, killed
 # with stop_program and on exit), a work folder holding Kelp.ICN ($work), and
-# the CPU time and context switches of all the program's threads. Sourced,
+# the CPU time and context switches of all the program's threads and the X
+# server's CPU time. Sourced,
 # after icons= names the Kelp.ICN to put in the work folder.
 
 xvfb_pid=""; prog_pid=""; work=$(mktemp -d)
@@ -27,6 +28,8 @@ start_x() {  # SCREEN, such as 1600x1000x24
 stop_x() { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""; }
 stop_program() { kill -9 "$prog_pid" 2>/dev/null || true; wait "$prog_pid" 2>/dev/null || true; prog_pid=""; }
 
-# CPU nanoseconds and context switches of all the program's threads.
+# CPU nanoseconds and context switches of all the program's threads, and
+# the CPU nanoseconds of the X server (its share of drawing what it shows).
 cpu_ns() { cat /proc/"$prog_pid"/task/*/schedstat | awk '{n += $1} END {print n}'; }
+x_cpu_ns() { cat /proc/"$xvfb_pid"/task/*/schedstat | awk '{n += $1} END {print n}'; }
 switches() { cat /proc/"$prog_pid"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }

@@ -8,6 +8,7 @@
 #include "palette/palette_table.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/picture.hpp"
+#include "support/program_run.hpp"
 #include "support/session.hpp"
 #include "ui/ui_pictures.hpp"
 
@@ -56,6 +57,48 @@ TEST(PaletteScreen, OnEgaShowsANoticeUntilContinueAndChangesNothing) {
     EXPECT_EQ(now.red, red.red);
     EXPECT_EQ(now.green, red.green);
     EXPECT_EQ(now.blue, red.blue);
+}
+
+// A slider held with the pointer still does no work: the frame does not
+// change over many polls, so a window neither shows it again nor wakes up.
+// A move that changes the value changes the colour, the knob and the value.
+TEST(PaletteScreen, AHeldSliderChangesTheFrameOnlyWhenItsValueChanges) {
+    using test::palette::OnSlider;
+    test::ProgramRun run;
+    Graphics& g = run.gfx();
+    Script& s = run.script();
+    const test::Point start = OnSlider(test::palette::kRed, 300);
+    std::uint64_t generation = 0;
+    Rgb colour{};
+    int knob = 0;
+    bool looked = false;
+    test::Click(s, test::palette::kMenuEntry).idle(3);
+    s.move(start.x, start.y).idle(2).press().idle(2).checkpoint([&] {
+        generation = g.generation();
+        colour = g.displayColor(0);
+        knob = test::palette::KnobOf(g, test::palette::kRed);
+        g.takeChanges();
+    });
+    s.idle(50).checkpoint([&] {
+        EXPECT_EQ(g.generation(), generation) << "held still, nothing is drawn";
+        const FrameChanges::Taken changes = g.takeChanges();
+        EXPECT_FALSE(changes.whole);
+        EXPECT_TRUE(changes.areas.empty());
+        EXPECT_EQ(g.displayColor(0), colour);
+    });
+    // Three units to the right: the red of colour 0 grows, the knob follows.
+    s.move(start.x + 16, start.y).idle(2).checkpoint([&] {
+        looked = true;
+        EXPECT_NE(g.generation(), generation);
+        EXPECT_GT(g.displayColor(0).red, colour.red);
+        EXPECT_EQ(g.displayColor(0).green, colour.green);
+        EXPECT_EQ(g.displayColor(0).blue, colour.blue);
+        EXPECT_EQ(test::palette::KnobOf(g, test::palette::kRed), knob + 16);
+        generation = g.generation();
+    });
+    s.idle(20).checkpoint([&] { EXPECT_EQ(g.generation(), generation); });
+    run.run();
+    EXPECT_TRUE(looked);
 }
 
 }  // namespace

@@ -392,16 +392,42 @@ TEST(MousePoll, ModesLatchHeldPressedOrReleasedButtonsByTheirBits) {
 
 TEST_F(MouseFixture, AwaitReleaseFollowsThePointerUntilAllButtonsAreUp) {
     const WordList list = MakeZoneList(std::vector<HotZone>{{0, 0, 639, 349, 2, 1, 5}});
-    script().move(200, 100).press().idle().move(210, 110).release().idle();
+    // The input ends with the release: a poll after it would throw.
+    script().move(200, 100).press().idle().move(210, 110).release();
     mouse.PollZones(list, true, true);
     mouse.PollZones(list, true, true);
     ASSERT_EQ(mouse.ZoneIndex(), 1);
-    mouse.AwaitRelease(list, true, true);
+    ASSERT_NO_THROW(mouse.AwaitRelease(list, true, true)) << "it stops at the release it sees";
     EXPECT_EQ(mouse.ZoneIndex(), 0);
     EXPECT_EQ(mouse.rawX(), 210);
     EXPECT_EQ(mouse.rawY(), 110);
-    EXPECT_TRUE(script().empty()) << "it stops with the first poll that finds no button";
+    EXPECT_TRUE(script().empty());
     EXPECT_FALSE(mouse.ReleasedSince(0));
+}
+
+// A wait whose condition holds already takes no poll: with the input at an
+// end, a poll would throw (and in a window, sleep until the next event).
+TEST_F(MouseFixture, WaitsWhoseConditionHoldsTakeNoPoll) {
+    const WordList list = MakeZoneList(std::vector<HotZone>{{0, 0, 639, 349, 2, 1, 5}});
+    script().move(200, 100).press().release();
+    for (int i = 0; i < 3; ++i)
+        mouse.Poll(0);
+    ASSERT_TRUE(script().empty());
+    EXPECT_NO_THROW(mouse.WaitAllUp());
+    EXPECT_NO_THROW(mouse.Flush());
+    EXPECT_NO_THROW(mouse.AwaitRelease(list, true, true));
+    EXPECT_EQ(mouse.ZoneIndex(), 0);
+}
+
+TEST_F(MouseFixture, AwaitReleasePollsForAPressCountedButNotYetSeen) {
+    const WordList list = MakeZoneList(std::vector<HotZone>{{0, 0, 639, 349, 2, 1, 5}});
+    script().move(200, 100).press().release().idle();
+    mouse.Poll(8);  // the move
+    mouse.Poll(8);  // the press, read as a state only: its count is still there
+    mouse.Poll(8);  // the release
+    mouse.AwaitRelease(list, true, true);
+    EXPECT_TRUE(script().empty()) << "the counted press is scanned for by a poll";
+    EXPECT_FALSE(mouse.PressedSince(0));
 }
 
 TEST_F(MouseFixture, FlushDropsPressesAndReleasesSeenEarlier) {

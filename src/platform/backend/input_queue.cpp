@@ -5,8 +5,9 @@
 
 namespace kelp {
 
-bool InputQueue::applyNext(MouseDriver& mouse, Keyboard& keyboard) {
-    if (events_.empty()) return false;
+InputQueue::Took InputQueue::applyNext(MouseDriver& mouse, Keyboard& keyboard) {
+    if (events_.empty()) return Took::Nothing;
+    Took took = Took::Motion;
     // Where the previous poll left the pointer: the place the program's
     // zone scan for this poll uses.
     const int startX = mouse.x();
@@ -19,6 +20,7 @@ bool InputQueue::applyNext(MouseDriver& mouse, Keyboard& keyboard) {
                 mouse.feedMotion(event.x, event.y);
                 break;
             case InputEvent::Kind::Key:
+                took = Took::ButtonOrKey;
                 if (event.code == 0) {
                     keyboard.pushExtended(event.scan);
                 } else {
@@ -34,13 +36,13 @@ bool InputQueue::applyNext(MouseDriver& mouse, Keyboard& keyboard) {
                 mouse.feedMotion(event.x, event.y);
                 if (mouse.x() != startX || mouse.y() != startY) {
                     events_.push_front(event);
-                    return true;
+                    return took;
                 }
                 mouse.feedButton(event.button, event.down);
-                return true;
+                return Took::ButtonOrKey;
         }
     }
-    return true;
+    return took;
 }
 
 }  // namespace kelp

@@ -41,8 +41,12 @@ public:
     void push(const InputEvent& event) { events_.push_back(event); }
     bool empty() const { return events_.empty(); }
 
-    // Applies one poll's worth of events; false when none were waiting.
-    bool applyNext(MouseDriver& mouse, Keyboard& keyboard);
+    // What one poll took: nothing, pointer motion only, or also a button
+    // transition or a key (input the program answers on the screen).
+    enum class Took { Nothing, Motion, ButtonOrKey };
+
+    // Applies one poll's worth of events.
+    Took applyNext(MouseDriver& mouse, Keyboard& keyboard);
 
 private:
     std::deque<InputEvent> events_;

@@ -81,6 +81,7 @@ struct Rgb {
     int red = 0;
     int green = 0;
     int blue = 0;
+    bool operator==(const Rgb&) const = default;
 };
 
 // The graphics interface: an indexed framebuffer of 640 x 350 or 640 x 480
@@ -167,7 +168,8 @@ public:
     // --- Palette ------------------------------------------------------------
     // Colour number -> hardware entry, the EGA map 0-5, 20, 7, 56-63.
     std::array<std::uint8_t, 16> getpalette() const;
-    // Sets the 64-level intensities of a hardware entry (0-63).
+    // Sets the 64-level intensities of a hardware entry (0-63). The frame
+    // counts as changed only when a colour on the screen does.
     void setrgbpalette(int entry, int red, int green, int blue);
 
     // --- For the display backends and tests --------------------------------

@@ -1,6 +1,8 @@
 // The palette: colour number -> hardware entry -> 64-level RGB intensities.
 #include "platform/graphics/graphics.hpp"
 
+#include <algorithm>
+
 namespace kelp {
 
 namespace {
@@ -41,7 +43,13 @@ std::array<std::uint8_t, 16> Graphics::getpalette() const {
 void Graphics::setrgbpalette(int entry, int red, int green, int blue) {
     if (entry < 0 || entry >= 64) return;
     // The hardware keeps the low 6 bits of each intensity.
-    rgbTable_[std::size_t(entry)] = Rgb{red & 63, green & 63, blue & 63};
+    const Rgb levels{red & 63, green & 63, blue & 63};
+    Rgb& kept = rgbTable_[std::size_t(entry)];
+    if (kept == levels) return;  // nothing on the screen changes
+    kept = levels;
+    // Every pixel may show the entry: the whole frame is recoloured, unless
+    // no colour number uses it.
+    if (std::find(paletteMap_.begin(), paletteMap_.end(), entry) == paletteMap_.end()) return;
     ++generation_;
     changes_.markAll();
 }

@@ -216,22 +216,28 @@ void MouseDevice::PollZones(std::span<const std::int16_t> list, bool withShape, 
     if (!present_) return;
     const ScanResult found = Scan(
         list.size(), [list](std::size_t i) { return list[i]; }, x_, y_, false, withShape, withPoll);
+    // The picture for the zone found is drawn before the poll, so that a
+    // poll that shows the frame and then sleeps shows it already.
+    if (withShape) SetShape(found.index != 0 ? found.shape : 1);
     if (withPoll) Poll(found.mode);
     if (found.index != 0) {
         const bool counts = !withPoll || (Buttons() & found.mask) != 0 || found.mode == 8;
         zone_ = static_cast<std::int16_t>(counts ? found.index : 0);
-        if (withShape) SetShape(found.shape);
     } else {
         zone_ = 0;
-        if (withShape) SetShape(1);
     }
 }
 
 void MouseDevice::AwaitRelease(std::span<const std::int16_t> list, bool withShape, bool withPoll) {
     if (!present_) return;
-    do {
+    // With every button up and no press counted, no zone can be reported:
+    // the wait is over without another poll, which would sleep until the
+    // next event with the command's result not yet drawn.
+    const MouseDriver& driver = platform_.mouseDriver;
+    while (driver.buttons() != 0 || driver.pressesWaiting()) {
         PollZones(list, withShape, withPoll);
-    } while (zone_ != 0);
+        if (zone_ == 0) break;
+    }
     Flush();
 }
 
@@ -340,14 +346,15 @@ void MouseDevice::DiscardReleases() {
 void MouseDevice::WaitAllUp() {
     if (!present_) return;
     MouseDriver& driver = platform_.mouseDriver;
-    int held = 0;
-    do {
+    // The buttons are read before each poll: once none is held the wait
+    // ends at once, without a poll that would sleep until the next event.
+    for (;;) {
         driver.releaseCount(0);
         driver.releaseCount(2);
-        held = driver.releaseCount(1).buttons & 7;
+        if ((driver.releaseCount(1).buttons & 7) == 0) return;
         const MouseDriver::Status status = driver.status();
         MoveTo(status.x, status.y);
-    } while (held != 0);
+    }
 }
 
 // Only the keys that have arrived count as waiting: flushing takes no poll,

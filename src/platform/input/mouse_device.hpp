@@ -86,7 +86,8 @@ public:
     // a record whose first word is -1 ends the list), then one poll in the
     // mode of the zone found; sets ZoneIndex.
     void PollZones(std::span<const std::int16_t> list, bool withShape, bool withPoll);
-    // PollZones until no zone is reported, then Flush.
+    // PollZones until no zone is reported, then Flush. With every button up
+    // and no press counted it takes no poll.
     void AwaitRelease(std::span<const std::int16_t> list, bool withShape, bool withPoll);
     // Drops pending presses and releases and waits until no button is held.
     void Flush();
@@ -101,6 +102,8 @@ public:
     bool ReleasedSince(int button);
     void DiscardPresses();
     void DiscardReleases();
+    // Polls, the pointer following, until no button is held; none when
+    // none is.
     void WaitAllUp();
     // Reads and drops every waiting key.
     void FlushKeyboard();

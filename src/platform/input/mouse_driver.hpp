@@ -48,6 +48,8 @@ public:
     int buttons() const { return buttons_; }
     int x() const { return x_; }
     int y() const { return y_; }
+    // A press of some button is counted and not yet queried.
+    bool pressesWaiting() const { return presses_[0] + presses_[1] + presses_[2] != 0; }
 
 private:
     InputPump& pump_;

@@ -11,6 +11,7 @@
 #include "platform/backend/display_fit.hpp"
 #include "platform/backend/frame_scaler.hpp"
 #include "platform/backend/input_queue.hpp"
+#include "platform/backend/present_pacing.hpp"
 #include "platform/backend/sdl/sdl_keys.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/key_codes.hpp"
@@ -25,7 +26,8 @@ constexpr const char* kTitle = "KELP";
 // Room left on the usable display area for the window's decorations.
 constexpr int kDecorationWidth = 16;
 constexpr int kDecorationHeight = 48;
-// While events keep coming, a changed frame is shown at least this often.
+// A frame changed by pointer motion only is shown at most this often (and
+// at least this often while events keep coming).
 constexpr Uint64 kFrameMs = 16;
 
 // Video drivers that open "windows" nobody can see: SDL falls back to them
@@ -58,6 +60,7 @@ struct SdlBackend::State {
     Uint64 staleSince = 0;
     Uint64 lastPresent = 0;
     bool presentedOnce = false;
+    bool inputToAnswer = false;  // a click or key not yet answered on screen
 };
 
 SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
@@ -376,7 +379,10 @@ void SdlBackend::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         take(event);
-    const bool applied = s.queue.applyNext(*mouse_, *keyboard_);
+    // Whether the frame as it is now answers a click or a key taken by an
+    // earlier poll; the input this poll takes is answered after it.
+    const bool answersInput = s.inputToAnswer;
+    const InputQueue::Took took = s.queue.applyNext(*mouse_, *keyboard_);
 
     const Uint64 now = SDL_GetTicks64();
     const bool stale = frameStale();
@@ -384,26 +390,32 @@ void SdlBackend::pump() {
         s.staleNoted = true;
         s.staleSince = now;
     }
-    if (applied) {
-        // Input keeps coming (a drag): still show the frame now and then.
-        if (stale && now - s.staleSince >= kFrameMs) present();
-        return;
-    }
-    if (stale) {
-        // Shown at most once a frame time, so a loop that redraws on every
-        // pass does not spin either.
-        const Uint64 sinceLast = now - s.lastPresent;
-        if (s.presentedOnce && sinceLast < kFrameMs) {
-            waitForEvent(static_cast<Uint32>(kFrameMs - sinceLast));
-        } else {
+    const PollFacts facts{.applied = took != InputQueue::Took::Nothing,
+                          .stale = stale,
+                          .answersInput = answersInput,
+                          .presentedOnce = s.presentedOnce,
+                          .now = now,
+                          .lastPresent = s.lastPresent,
+                          .staleSince = s.staleSince};
+    const PollStep step = NextPollStep(facts, kFrameMs);
+    switch (step.kind) {
+        case PollStep::Kind::Return:
+            break;
+        case PollStep::Kind::Present:
             present();
-        }
-        return;
+            s.inputToAnswer = false;
+            break;
+        case PollStep::Kind::Wait:
+            waitForEvent(static_cast<Uint32>(step.timeoutMs));
+            break;
+        case PollStep::Kind::Sleep:
+            // At rest: nothing to show and nothing waiting. Sleep until the
+            // window system has an event for us, however long that is; the
+            // program has no timers, so nothing else could need it sooner.
+            waitForEvent();
+            break;
     }
-    // At rest: nothing to show and nothing waiting. Sleep until the window
-    // system has an event for us, however long that is; the program has no
-    // timers, so nothing else could need it sooner.
-    waitForEvent();
+    if (took == InputQueue::Took::ButtonOrKey) s.inputToAnswer = true;
 }
 
 }  // namespace kelp
