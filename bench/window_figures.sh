@@ -86,7 +86,8 @@ held() {
 }
 
 # Frame pixel (fx, fy) at scale 1 as root coordinates "RX RY".
-at1() { echo "$(root_x "$1" "$2" 640 1) $(root_y "$1" "$2" 350 1)"; }
+frame_rows=350  # the rows of the frame at scale 1: KELP's, or the floor's 480
+at1() { echo "$(root_x "$1" "$2" 640 1) $(root_y "$1" "$2" "$frame_rows" 1)"; }
 click1() { local p; read -r -a p <<<"$(at1 "$1" "$2")"; xdotool mousemove "${p[0]}" "${p[1]}" click 1; sleep 0.35; }
 held_state() {  # KIND: slider, drag or button
   local p
@@ -168,7 +169,7 @@ point() {  # x,y or SW or SL -> "fx fy"
 clicks() { local q f; for q in $1; do read -r -a f <<<"$(point "$q")"; click1 "${f[0]}" "${f[1]}"; done; }
 settle() {  # FX FY HOLD MOVE [whole] -> "MS_PRESS MS_RELEASE STUCK"
   local p; read -r -a p <<<"$(at1 "$1" "$2")"
-  "$probe" settle "${p[0]}" "${p[1]}" "$(root_x 0 0 640 1)" "$(root_y 0 0 350 1)" 640 350 "$3" "$4" ${5:-}
+  "$probe" settle "${p[0]}" "${p[1]}" "$(root_x 0 0 640 1)" "$(root_y 0 0 "$frame_rows" 1)" 640 "$frame_rows" "$3" "$4" ${5:-}
 }
 # The time from the last button event before the last change: from the
 # release for a result that comes after it, else from the press.
@@ -252,8 +253,15 @@ for spec in "$@"; do
     echo "$name scale=$scale window=${WIDTH}x${HEIGHT} rest_wakeups=$rest box_wakeups=$box move_us=$moves click_ms=$click$heldfig"
     if [ "$scale" = 1 ] && [ "${MODAL:-yes}" != no ]; then
       stop_program
-      if [ "$name" = floor ]; then start_program "$binary" --size 640 350; else start_program "$binary"; fi
+      # The floor's 640x480 frame in a window of its own size, so that
+      # the one pixel a click paints is on the screen.
+      if [ "$name" = floor ]; then
+        frame_rows=480; start_program "$binary" --size 640 480
+      else
+        start_program "$binary"
+      fi
       modal_clicks "$name"
+      frame_rows=350
     fi
     stop_program; stop_x
   done
