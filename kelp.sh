@@ -5,8 +5,9 @@
 #   ./kelp.sh sanitize        the same tests, built with AddressSanitizer and
 #                             UndefinedBehaviorSanitizer (in build-asan/)
 #   ./kelp.sh fuzz SECONDS    run each fuzz target for SECONDS (fuzz/run.sh)
-#   ./kelp.sh bench FLOOR     the benchmarks and the whole-program figures beside
-#                             FLOOR, a bare SDL2 window built apart (bench/)
+#   ./kelp.sh bench FLOOR     the benchmarks and the whole-program figures, from a
+#                             Release build in build-rel/, beside FLOOR, a bare
+#                             SDL2 window built apart (bench/)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -78,10 +79,13 @@ if [ "$mode" = fuzz ]; then
 fi
 
 if [ "$mode" = bench ]; then
-  cmake --build build --target kelp kelp_icons kelp_bench x_first_frame x_click_latency
-  build/bench/kelp_bench
-  bench/program_figures.sh "$2"
-  exec bench/window_figures.sh kelp="$PWD/build/kelp" floor="$(readlink -f "$2")"
+  # Figures come from a Release build of their own, in build-rel/.
+  cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-rel --target kelp icntool kelp_icons kelp_bench x_first_frame x_click_latency
+  build-rel/bench/kelp_bench
+  BUILD=$PWD/build-rel bench/program_figures.sh "$2"
+  bench/export_figures.sh "$PWD/build-rel/icntool"
+  exec env BUILD="$PWD/build-rel" bench/window_figures.sh kelp="$PWD/build-rel/kelp" floor="$(readlink -f "$2")"
 fi
 
 cmake --build build --target kelp kelp_icons

@@ -13,15 +13,17 @@
 #              without input, 1 s after the screen is shown: KELP on its main
 #              screen and in each modal screen, opened with clicks and keys
 #              as a user would, and the bare window.
-# Needs Xvfb, xdotool, build/kelp, build/Kelp.ICN and build/bench/x_first_frame.
+# Needs Xvfb, xdotool, build/kelp, build/Kelp.ICN and build/bench/x_first_frame
+# (BUILD=DIR takes them from DIR instead of build).
 # Set SHOTS=DIR to keep a screenshot of each screen measured (needs xwd),
 # SCREENS=no to leave out the screens of KELP but the main one.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-kelp=$here/build/kelp
-probe=$here/build/bench/x_first_frame
-icons=$here/build/Kelp.ICN
-[ $# -ge 1 ] || { sed -n '2,20p' "$0" >&2; exit 2; }
+build=${BUILD:-$here/build}
+kelp=$build/kelp
+probe=$build/bench/x_first_frame
+icons=$build/Kelp.ICN
+[ $# -ge 1 ] || { sed -n '2,21p' "$0" >&2; exit 2; }
 floor=$(readlink -f "$1"); runs=${2:-5}
 for f in "$kelp" "$probe" "$floor"; do [ -x "$f" ] || { echo "missing: $f" >&2; exit 2; }; done
 [ -f "$icons" ] || { echo "missing: $icons" >&2; exit 2; }
