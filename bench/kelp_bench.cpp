@@ -246,8 +246,9 @@ void BM_OrderFileList(benchmark::State& state) {
     std::vector<FileEntry> unordered;
     for (int i = 0; i < n; ++i) {
         const bool directory = i % 10 == 0;
-        const std::string name = "F" + std::to_string((i * 7919) % 100000) +
-                                 (directory ? "" : std::array{".ICN", ".PIC", ".RGB"}[i % 3]);
+        std::string name = "F";
+        name += std::to_string((i * 7919) % 100000);
+        if (!directory) name += std::array{".ICN", ".PIC", ".RGB"}[i % 3];
         unordered.push_back({name, DisplayForm(name), directory});
     }
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -94,11 +95,12 @@ inline Bytes IndexedPng(int width, int height, const Bytes& rgb, const Bytes& in
     be32(header, std::uint32_t(width));
     be32(header, std::uint32_t(height));
     header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, indexed
-    Bytes rows;
-    for (int y = 0; y < height; ++y) {
-        rows.push_back(0);  // no filter
-        rows.insert(rows.end(), indices.begin() + std::ptrdiff_t(y) * width,
-                    indices.begin() + std::ptrdiff_t(y + 1) * width);
+    // Each row: a filter byte 0 (none), then its indices.
+    const auto w = std::size_t(width);
+    Bytes rows(std::size_t(height) * (w + 1), 0);
+    for (std::size_t y = 0; y < std::size_t(height); ++y) {
+        std::copy_n(indices.begin() + std::ptrdiff_t(y * w), w,
+                    rows.begin() + std::ptrdiff_t(y * (w + 1) + 1));
     }
     uLongf packedSize = compressBound(uLong(rows.size()));
     Bytes packed(packedSize);

@@ -43,7 +43,10 @@ Shell RunShell(const std::string& command) {
 }
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += "'";
+    return quoted;
 }
 
 // The build installed under prefix.

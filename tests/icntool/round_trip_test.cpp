@@ -134,8 +134,9 @@ TEST(IcntoolRoundTrip, APngMadeByImageMagickImportsToItsPixels) {
     for (const std::string kind : {"", "PNG8:", "PNG24:", "PNG32:"}) {
         SCOPED_TRACE(kind.empty() ? "ImageMagick's own choice" : kind);
         fs::remove("M.ICN");
-        const std::string command =
-            "'" + convert->string() + "' in.ppm " + kind + "made.png 2>convert.txt";
+        std::string command = "'";
+        command += convert->string();
+        command += "' in.ppm " + kind + "made.png 2>convert.txt";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         const ToolRun imported = Icntool({"import", "made.png", "M.ICN"});
         ASSERT_EQ(imported.code, 0) << imported.err;

@@ -116,9 +116,11 @@ inline Bytes Head(const Bytes& bytes, std::size_t length) {
 
 // A header (width - 1, height - 1) followed by filler bytes.
 inline Bytes Header(std::uint16_t w1, std::uint16_t h1, std::size_t filler) {
-    Bytes out{static_cast<std::uint8_t>(w1 & 0xFF), static_cast<std::uint8_t>(w1 >> 8),
-              static_cast<std::uint8_t>(h1 & 0xFF), static_cast<std::uint8_t>(h1 >> 8)};
-    out.resize(4 + filler, 0);
+    Bytes out(4 + filler, 0);
+    out[0] = static_cast<std::uint8_t>(w1 & 0xFF);
+    out[1] = static_cast<std::uint8_t>(w1 >> 8);
+    out[2] = static_cast<std::uint8_t>(h1 & 0xFF);
+    out[3] = static_cast<std::uint8_t>(h1 >> 8);
     return out;
 }
 

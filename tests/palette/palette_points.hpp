@@ -57,7 +57,8 @@ inline int ValueShown(const Graphics& g, Channel k) {
     const int y = kSliderMiddle[std::size_t(k)] + 16;
     const std::string shown = RegionPicture(g, 330, y, 330 + 39, y + 7);
     for (int v = 0; v <= 63; ++v) {
-        const std::string text = (v < 10 ? " " : "") + std::to_string(v) + ".00";
+        std::string text = v < 10 ? " " : "";
+        text += std::to_string(v) + ".00";
         if (shown == TextPicture(text, 1, 7)) return v;
     }
     return -1;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "iconlib/icn_fixtures.hpp"
 #include "palette/palette_table.hpp"
@@ -79,7 +80,7 @@ TEST(PaletteFile, ReadBackGivesTheSameIntensitiesWithNamesFilledTo18) {
 TEST(PaletteFile, FullNamesAndWideValuesAreWrittenApartAndReadBack) {
     struct Case {
         PaletteEntry entry;
-        std::string line;
+        std::string_view line;
     };
     const Case cases[] = {
         {{"ABCDEFGHIJKLMNOPQR", 0, 42, 63}, "ABCDEFGHIJKLMNOPQR   0  42  63\r\n"},

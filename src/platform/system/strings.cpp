@@ -53,7 +53,8 @@ std::string RealToStr(double value, int width, int decimals) {
         const unsigned long long magnitude =
             static_cast<unsigned long long>(whole < 0 ? -whole : whole);
         const unsigned long long unit = static_cast<unsigned long long>(scale);
-        text = (whole < 0 ? "-" : "") + std::to_string(magnitude / unit);
+        text = whole < 0 ? "-" : "";
+        text += std::to_string(magnitude / unit);
         if (decimals > 0) {
             std::string fraction = std::to_string(magnitude % unit);
             text += '.' + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') +
