@@ -182,5 +182,25 @@ TEST(LockedFile, RefusesWhatIsNoRegularFile) {
     }
 }
 
+// A copy of the old bytes left by a killed in-place save goes back into the
+// file at the next lock; a file of that name that another user put there
+// (in a folder others may write) does not.
+TEST(LockedFile, PutsBackOnlyACopyOfItsOwnUserOrTheFilesOwner) {
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted ? "planted by another user" : "left by a killed save");
+        if (planted && ::geteuid() != 0) GTEST_SKIP() << "needs root to give a file away";
+        WorkDir dir;
+        WriteFile("X.ICN", IconB());
+        WriteFile(".X.ICN.kelp-old", IconA());
+        if (planted) {
+            ASSERT_EQ(::chown(".X.ICN.kelp-old", 65534, 65534), 0);
+        }
+        std::string error;
+        ASSERT_TRUE(LockedFile::Lock("X.ICN", error)) << error;
+        EXPECT_EQ(ReadFile("X.ICN"), planted ? IconB() : IconA());
+        EXPECT_EQ(fs::exists(".X.ICN.kelp-old"), planted);
+    }
+}
+
 }  // namespace
 }  // namespace kelp::test

@@ -124,6 +124,10 @@ bool PutBackKilledSave(int fd, const fs::path& target, std::uint64_t& size, std:
     if (::fstat(fd, &held) != 0 || ::stat(target.c_str(), &named) != 0 || !SameFile(held, named)) {
         return true;
     }
+    // Only a copy that this user or the file's owner made goes back in: in
+    // a folder that others may write, a file planted under the copy's name
+    // must not become the file's contents.
+    if (copy.st_uid != ::geteuid() && copy.st_uid != held.st_uid) return true;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(copy.st_size));
     if (!ReadAll(backup.get(), bytes) || !WriteAllAt(fd, bytes) ||
         ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {

@@ -35,8 +35,9 @@ void RemoveStaleTemporary(const std::filesystem::path& target, int lockedFd = -1
 // writing: a copy of the old bytes left beside it by a killed in-place save
 // is written back into the file, which is cut to its length and synced, and
 // the copy is removed; size is then the file's new length. Nothing to do
-// when there is no copy, or when target no longer names the file open on
-// fd. False with error set when the copy is there but cannot be put back
+// when there is no copy, when target no longer names the file open on fd,
+// or when the copy belongs to neither this user nor the file's owner. False
+// with error set when the copy is there but cannot be put back
 // (it then stays).
 bool PutBackKilledSave(int fd, const std::filesystem::path& target, std::uint64_t& size,
                        std::string& error);
