@@ -186,7 +186,7 @@ modal_clicks() {  # NAME: KELP's commands, or floor's one click
     out=""; stuck=0
     for v in "${variants[@]}"; do
       probe_n=$((probe_n + 1))
-      r=$(settle $((200 + probe_n * 7)) 200 $v whole); out="$out $(shown_ms "$r")"
+      r=$(settle $((200 + probe_n % 40 * 7)) 200 $v whole); out="$out $(shown_ms "$r")"
       [ "${r##* }" = 1 ] && stuck=$((stuck + 1))
     done
     echo "floor click=paint-pixel ms=$out stuck=$stuck"
