@@ -23,15 +23,15 @@ namespace {
 using test::CellX;
 using test::CellY;
 using test::Click;
+using test::kDialogExit;
+using test::kExit;
+using test::kGridButton;
+using test::kHeightField;
+using test::kUndo;
+using test::kWidthField;
 using test::Point;
 
-constexpr Point kGridButton{43, 110};
-constexpr Point kWidthField{137, 112};
-constexpr Point kHeightField{137, 129};
 constexpr Point kBorderButton{137, 146};
-constexpr Point kDialogExit{137, 163};
-constexpr Point kUndo{593, 271};
-constexpr Point kExit{40, 244};
 constexpr Point kOnTheColourBar{300, 330};
 
 // Parks the pointer, lets every command finish and looks at the screen.

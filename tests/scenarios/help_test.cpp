@@ -20,15 +20,14 @@ using test::CellX;
 using test::CellY;
 using test::Click;
 using test::DragCells;
+using test::kDialogExit;
+using test::kGridButton;
+using test::kGridLock;
+using test::kHelpMenu;
+using test::kVideoModeMenu;
 using test::Point;
 
 using test::steps::Looks;
-
-constexpr Point kHelpMenu{108, 8};
-constexpr Point kVideoModeMenu{221, 8};
-constexpr Point kGridLock{593, 42};
-constexpr Point kGridButton{43, 110};
-constexpr Point kDialogExit{137, 163};
 
 // The bar's buttons, on a screen whose last row is maxY.
 enum class Answer { Prev = 1, Quit = 2, Next = 3 };

@@ -25,19 +25,19 @@ namespace {
 using test::CellX;
 using test::CellY;
 using test::Click;
+using test::kDialogExit;
+using test::kGridButton;
+using test::kGridLock;
+using test::kHelpMenu;
+using test::kInfoMenu;
+using test::kVgaHi;
+using test::kVideoModeMenu;
+using test::kWidthField;
 using test::Point;
 namespace steps = test::steps;
 
-constexpr Point kGridLock{593, 42};
-constexpr Point kGridButton{43, 110};
-constexpr Point kWidthField{137, 112};
-constexpr Point kDialogExit{137, 163};
 constexpr Point kFirstFileType{137, 133};
 constexpr Point kFileTypeExit{137, 150};
-constexpr Point kInfoMenu{20, 8};
-constexpr Point kHelpMenu{108, 8};
-constexpr Point kVideoModeMenu{221, 8};
-constexpr Point kVgaHi{254, 72};
 constexpr Point kPaletteMenu{345, 8};
 constexpr Point kPaletteExit{315, 177};
 constexpr Point kRedSlider{300, 58};

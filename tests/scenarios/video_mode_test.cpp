@@ -19,13 +19,12 @@ namespace kelp {
 namespace {
 
 using test::Click;
+using test::kEgaHi;
+using test::kGridLock;
+using test::kVgaHi;
+using test::kVideoModeMenu;
 using test::Point;
 namespace steps = test::steps;
-
-constexpr Point kVideoModeMenu{221, 8};
-constexpr Point kEgaHi{254, 52};
-constexpr Point kVgaHi{254, 72};
-constexpr Point kGridLock{593, 42};
 
 using steps::Looks;
 

@@ -69,6 +69,19 @@ inline constexpr Point kLoad{63, 217};
 inline constexpr Point kFileType{43, 135};
 inline constexpr Point kFileName{43, 165};
 inline constexpr Point kIconNumber{43, 190};
+inline constexpr Point kGridLock{593, 42};
+inline constexpr Point kGridButton{43, 110};
+// The menu bar's entries.
+inline constexpr Point kInfoMenu{20, 8};
+inline constexpr Point kHelpMenu{108, 8};
+inline constexpr Point kVideoModeMenu{221, 8};
+// The grid-size dialog's fields and its Exit, and the video-mode menu's two
+// modes.
+inline constexpr Point kWidthField{137, 112};
+inline constexpr Point kHeightField{137, 129};
+inline constexpr Point kDialogExit{137, 163};
+inline constexpr Point kEgaHi{254, 52};
+inline constexpr Point kVgaHi{254, 72};
 inline constexpr Point SwatchCentre(int colour) {
     return {40 * colour + 20, 330};
 }
