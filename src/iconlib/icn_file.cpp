@@ -33,10 +33,16 @@ IconFileSnapshot SnapshotForWalk(std::string_view name) {
                " failed: " + why);
 }
 
-// Why icon n (n <= 1 is the first) cannot be read from the bytes, or empty
-// when it lies whole within reach; start and header are where it is.
-std::string IconFault(const icn::MemorySource& src, int n, std::uint64_t& start,
-                      icn::HeaderWords& header) {
+// Whether the icon with this header at start runs past the end of the bytes.
+bool EndsInside(const icn::MemorySource& src, std::uint64_t start, const icn::HeaderWords& h) {
+    return start + icn::ImageBytes(h.w1, h.h1) > src.size();
+}
+
+// Why the header of icon n (n <= 1 is the first) cannot be reached in the
+// bytes, or empty when it can; start and header are then where it is and
+// what it says (the icon itself may still run past the end: EndsInside).
+std::string HeaderFault(const icn::MemorySource& src, int n, std::uint64_t& start,
+                        icn::HeaderWords& header) {
     const int wanted = std::max(n, 1);
     std::uint64_t pos = 0;
     for (int i = 1;; ++i) {
@@ -52,9 +58,6 @@ std::string IconFault(const icn::MemorySource& src, int n, std::uint64_t& start,
         if (i == wanted) {
             start = pos;
             header = *read;
-            if (pos + icn::ImageBytes(read->w1, read->h1) > src.size()) {
-                return "the file ends inside the icon";
-            }
             return {};
         }
         pos += icn::ImageBytes(read->w1, read->h1);
@@ -98,7 +101,8 @@ bool IconWhole(const IconFileSnapshot& file, std::uint8_t type, std::int16_t n) 
     if (type != kTPImage || n < 1) return false;
     std::uint64_t start = 0;
     icn::HeaderWords header;
-    return IconFault(file.source(), n, start, header).empty();
+    return HeaderFault(file.source(), n, start, header).empty() &&
+           !EndsInside(file.source(), start, header);
 }
 
 std::string IconDimensions(std::string_view name, std::uint8_t type, std::int16_t n) {
@@ -186,18 +190,18 @@ void LoadIcon(MemoryBudget& memory, ImageCache& cache, const IconFileSnapshot& f
     const int wanted = std::max<int>(n, 1);
     std::uint64_t start = 0;
     icn::HeaderWords h;
-    const std::string fault = IconFault(file.source(), wanted, start, h);
-    // A header the walk steps over tells the size even when the file ends
-    // inside the icon: the memory is asked for first, as the file's reader
-    // would, before the end shows.
-    if (!fault.empty() && fault != "the file ends inside the icon") {
-        IconReadFailed(file.name, wanted, fault);
-    }
+    const std::string fault = HeaderFault(file.source(), wanted, start, h);
+    if (!fault.empty()) IconReadFailed(file.name, wanted, fault);
     entry.width = static_cast<std::int16_t>(h.w1 + 1);
     entry.height = static_cast<std::int16_t>(h.h1 + 1);
     const std::uint32_t size = icn::ImageBytes(h.w1, h.h1);
+    // The header tells the size even when the file ends inside the icon:
+    // the memory is asked for first, as the file's reader would, before the
+    // end shows.
     Block image = Allocate(memory, static_cast<std::uint16_t>(size), "Icon TPLoad");
-    if (!fault.empty()) IconReadFailed(file.name, wanted, fault);
+    if (EndsInside(file.source(), start, h)) {
+        IconReadFailed(file.name, wanted, "the file ends inside the icon");
+    }
     const auto from = file.bytes.begin() + static_cast<std::ptrdiff_t>(start);
     std::copy(from, from + size, image.data().begin());
 
