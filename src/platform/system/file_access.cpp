@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/system/file_names.hpp"
 #include "platform/system/leftovers.hpp"
@@ -92,22 +94,50 @@ std::optional<OpenFile> OpenFile::OpenPath(const std::filesystem::path& path, st
 
 bool OpenFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes,
                       std::string& error) const {
+    if (ReadExactlyAt(fd_, offset, bytes)) return true;
+    error = errno == 0 ? "the file ends first" : ErrorText(errno);
+    return false;
+}
+
+bool ReadExactlyAt(int fd, std::uint64_t offset, std::span<std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done,
                                     static_cast<off_t>(offset + done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = ErrorText(errno);
-            return false;
-        }
-        if (got == 0) {
-            error = "the file ends first";
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = 0;
             return false;
         }
         done += static_cast<std::size_t>(got);
     }
     return true;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes, const WriteCall& write,
+              std::size_t& done) {
+    done = 0;
+    while (done < bytes.size()) {
+        const std::span<const std::uint8_t> rest = bytes.subspan(done);
+        const long wrote =
+            write ? write(fd, rest) : static_cast<long>(::write(fd, rest.data(), rest.size()));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+bool FileHolds(int fd, std::span<const std::uint8_t> bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
+        return false;
+    }
+    std::vector<std::uint8_t> now(bytes.size());
+    return ReadExactlyAt(fd, 0, now) && std::equal(now.begin(), now.end(), bytes.begin());
 }
 
 }  // namespace kelp

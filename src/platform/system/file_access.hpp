@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,5 +61,23 @@ private:
 
 // The text of errno value code.
 std::string ErrorText(int code);
+
+// Reads bytes.size() bytes of fd from offset on, again after an
+// interruption; false when a read fails (errno set) or the file ends first
+// (errno 0).
+bool ReadExactlyAt(int fd, std::uint64_t offset, std::span<std::uint8_t> bytes);
+
+// Writes bytes to an open file as write(2) does: the number of bytes written,
+// or -1 with errno set. Tests pass one that fails part-way.
+using WriteCall = std::function<long(int fd, std::span<const std::uint8_t> bytes)>;
+
+// Writes all of bytes at the file's position through write (or write(2) when
+// it is empty), again after an interruption; false with errno set when it
+// fails (ENOSPC for a write that wrote nothing), done saying how far it got.
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes, const WriteCall& write,
+              std::size_t& done);
+
+// Whether the open file holds exactly bytes, no more and no fewer.
+bool FileHolds(int fd, std::span<const std::uint8_t> bytes);
 
 }  // namespace kelp

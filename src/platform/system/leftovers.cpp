@@ -46,37 +46,6 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Reads all of fd into bytes; false with errno set when that fails.
-bool ReadAll(int fd, std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got =
-            ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got == 0) errno = EIO;  // shorter than it was a moment ago
-            return false;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool WriteAllAt(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            if (put == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 }  // namespace
 
 fs::path TemporaryNameOf(const fs::path& target) {
@@ -129,10 +98,12 @@ bool PutBackKilledSave(int fd, const fs::path& target, std::uint64_t& size, std:
     // must not become the file's contents.
     if (copy.st_uid != ::geteuid() && copy.st_uid != held.st_uid) return true;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(copy.st_size));
-    if (!ReadAll(backup.get(), bytes) || !WriteAllAt(fd, bytes) ||
-        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+    std::size_t done = 0;
+    if (!ReadExactlyAt(backup.get(), 0, bytes) || ::lseek(fd, 0, SEEK_SET) != 0 ||
+        !WriteAll(fd, bytes, {}, done) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(fd) != 0) {
         error = "cannot put back its old bytes from " + name.filename().string() + ": " +
-                ErrorText(errno);
+                (errno == 0 ? "the copy ends first" : ErrorText(errno));
         return false;
     }
     size = bytes.size();

@@ -245,39 +245,6 @@ std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes n
 
 }  // namespace
 
-bool FileHolds(int fd, Bytes bytes) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
-        return false;
-    }
-    std::vector<std::uint8_t> now(bytes.size());
-    std::size_t done = 0;
-    while (done < now.size()) {
-        const ssize_t got =
-            ::pread(fd, now.data() + done, now.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return std::equal(now.begin(), now.end(), bytes.begin());
-}
-
-bool WriteAll(int fd, Bytes bytes, const WriteCall& write, std::size_t& done) {
-    done = 0;
-    while (done < bytes.size()) {
-        const Bytes rest = bytes.subspan(done);
-        const long wrote =
-            write ? write(fd, rest) : static_cast<long>(::write(fd, rest.data(), rest.size()));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            if (wrote == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const WriteCall& write) {
     const IgnoredSignal fileSizeLimit(SIGXFSZ);
     RemoveStaleTemporary(path);  // one a killed save of this name left

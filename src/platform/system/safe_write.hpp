@@ -2,26 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 
 #include "platform/system/file_lock.hpp"
 
 namespace kelp {
-
-// Writes bytes to an open file as write(2) does: the number of bytes written,
-// or -1 with errno set. Tests pass one that fails part-way.
-using WriteCall = std::function<long(int fd, std::span<const std::uint8_t> bytes)>;
-
-// Writes all of bytes at the file's position through write (or write(2) when
-// it is empty), again after an interruption; false with errno set when it
-// fails (ENOSPC for a write that wrote nothing), done saying how far it got.
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes, const WriteCall& write,
-              std::size_t& done);
-
-// Whether the open file holds exactly bytes, no more and no fewer.
-bool FileHolds(int fd, std::span<const std::uint8_t> bytes);
 
 // Replaces the contents of the file that the caller holds locked, and from
 // which it read oldBytes under the same lock, with newBytes. Through a
