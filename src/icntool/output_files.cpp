@@ -92,16 +92,9 @@ std::optional<Before> Check(const fs::path& path, fs::path& lastFolder, std::str
         return std::nullopt;
     }
     before.bytes.resize(static_cast<std::size_t>(before.st.st_size));
-    std::size_t done = 0;
-    while (done < before.bytes.size()) {
-        const ssize_t got =
-            ::read(fd.get(), before.bytes.data() + done, before.bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            error = Failed(path, got < 0 ? ErrorText(errno) : "it changed while it was read");
-            return std::nullopt;
-        }
-        done += static_cast<std::size_t>(got);
+    if (!ReadExactlyAt(fd.get(), 0, before.bytes)) {
+        error = Failed(path, errno != 0 ? ErrorText(errno) : "it changed while it was read");
+        return std::nullopt;
     }
     return before;
 }
