@@ -1,8 +1,7 @@
 #include "icntool/input_file.hpp"
 
-#include <unistd.h>
-
 #include <fcntl.h>
+
 #include <array>
 #include <cerrno>
 
@@ -30,13 +29,8 @@ std::optional<std::vector<std::uint8_t>> ReadInputFile(const std::string& path,
     if (fd.get() < 0) return failed(why);
     if (static_cast<std::uint64_t>(st.st_size) > kLongestInput) return failed(kTooLong);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return failed(ErrorText(errno));
-        if (got == 0) return failed("the file ends first");
-        done += static_cast<std::size_t>(got);
+    if (!ReadExactlyAt(fd.get(), 0, bytes)) {
+        return failed(errno != 0 ? ErrorText(errno) : "the file ends first");
     }
     return bytes;
 }
