@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets KELP up on a Debian machine and runs it, or its tests.
 #   ./kelp.sh                 install what is missing, build, start the program in run/
 #   ./kelp.sh test            install what is missing, build, run every test

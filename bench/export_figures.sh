@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # export_figures.sh [ICNTOOL] [RUNS]
 #
 # `icntool export --all -o DIR` beside ImageMagick writing as many PNG files,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the program's frequent and visible steps take: the start-up to
 // the first frame, a full redraw of the main screen, one main-loop pass
 // (pointer moving and at rest), bringing a full grid in line with its icon,

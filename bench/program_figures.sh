@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # program_figures.sh FLOOR [RUNS]
 #
 # Whole-program figures of KELP beside a bare SDL2 window (FLOOR: a program

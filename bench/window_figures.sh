@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # window_figures.sh NAME=KELP [NAME=KELP ...] [floor=SDL_FLOOR]
 #
 # Whole-program figures of KELP's window beside a bare SDL2 window, each on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // x_click_latency CLICK_X CLICK_Y SAMPLE_X SAMPLE_Y - click-to-screen time of
 // the window under the pointer on $DISPLAY: moves the pointer to the click
 // point, reads the root window's pixel at the sample point, presses and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // x_first_frame PROGRAM [ARGS...] - start-up time of a windowed program on
 // $DISPLAY (an X server without a window manager, such as Xvfb): starts the
 // program and watches for its window (a top-level window whose _NET_WM_PID

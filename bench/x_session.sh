@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # x_session.sh - what the whole-program figure scripts share: a private Xvfb
 # (start_x SCREEN, stop_x), the measured program's process (prog_pid, killed

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layer rule: each folder of src/ may include its own headers and those
 # of the folders listed for it, nothing else. Run at every build; an upward or
 # sideways include stops the build with the file, the line and the rule.

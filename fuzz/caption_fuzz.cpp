@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption renderer on a caption and its numbers from the input: it
 // finishes without reading past the text, draws inside the framebuffer
 // whatever the position and size, and leaves the colour and the line

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # fuzz/coverage.sh [TARGET...]
 #
 # Line and branch coverage that each fuzz target's corpus (build-fuzz/corpus,

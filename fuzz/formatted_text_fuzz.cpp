@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "//" formatted-text renderer on a label and a box from the input: it
 // finishes, draws inside the framebuffer whatever the coordinates, and puts
 // the text justification and style back.

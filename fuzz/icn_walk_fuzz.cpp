@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header walk of icon files and every operation that counts with it,
 // on a file made of the input: the operations on the file agree with the
 // walk over its bytes in memory, and the answers agree with one another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Button-spec strings from the input, built into entries over a small icon
 // file and drawn: building either ends the program with a message or gives
 // a chain whose alternative lists hold as many images as they count, and

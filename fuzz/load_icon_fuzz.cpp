@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LoadIcon on a file made of the input: it either ends the program with a
 // message or reads exactly the bytes of icon n that the walk finds, hands
 // them to the cache and gives everything back when the entry lets go. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette file reader on the input's text: it reads a whole palette or
 // says why not; a palette it read, written out again, reads back as the same
 // table (names filled with blanks to 18 characters); reading the input from

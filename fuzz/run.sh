@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # fuzz/run.sh SECONDS [TARGET...]
 #
 # Builds the fuzz targets (clang++ with libFuzzer, AddressSanitizer and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the font's text pictures into a C++ table of 256 glyphs of 8 rows.
 //
 // Input: blocks of a line "== HH" (the character code in hex) followed by 8

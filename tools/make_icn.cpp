@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds an icon file from text pictures: make_icn OUT.ICN PICTURE...
 //
 // Each picture file holds one icon, one character per pixel, a hex digit per

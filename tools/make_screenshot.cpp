@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the main screen through the program's own headless run and writes
 // it as a PNG: make_screenshot Kelp.ICN OUT.png
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/grid_size_dialog.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/icon_editor.hpp"
 
 #include "iconlib/context.hpp"

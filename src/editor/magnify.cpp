@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/magnify.hpp"
 
 #include "editor/icon_editor.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/shift_undo_clear.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/tool.hpp"
 
 #include "platform/input/mouse_device.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/toolbox.hpp"
 
 #include "iconlib/context.hpp"

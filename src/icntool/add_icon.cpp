@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/add_icon.hpp"
 
 #include <filesystem>

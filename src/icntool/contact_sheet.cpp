@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/contact_sheet.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // export: icons as indexed 4-bit PNG files in the 16 colours.
 #include <filesystem>
 #include <system_error>

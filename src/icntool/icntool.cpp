@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/icntool.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/icon_file_contents.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/icon_options.hpp"
 
 namespace kelp::icntool {

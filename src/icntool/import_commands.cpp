@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // import and fromtext: a PNG or a text picture becomes an icon of a file.
 #include <algorithm>
 #include <map>

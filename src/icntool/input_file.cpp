@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/input_file.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // list: one line per icon (number, byte offset, width x height), then the
 // count; where and why the walk stops for a file that is not an icon file.
 // A file is valid when the editor takes it for one: a last icon cut short

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // icntool: the program's icon files from the command line.
 #include <iostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/output_files.hpp"
 
 #include <fcntl.h>

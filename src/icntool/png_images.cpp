@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG through libpng's simplified interface, which reports errors by its
 // results rather than by longjmp.
 #include "icntool/png_images.hpp"

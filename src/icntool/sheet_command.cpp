@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sheet: every icon of a file on one picture, numbered.
 #include <vector>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // text: one icon as a text picture on standard output.
 #include "icntool/commands.hpp"
 #include "icntool/icon_options.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/text_pictures.hpp"
 
 #include "platform/graphics/image_buffer.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icntool/tool_io.hpp"
 
 namespace kelp::icntool {

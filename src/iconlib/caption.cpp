@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iconlib/caption.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iconlib/icn_file.hpp"
 
 #include <fcntl.h>

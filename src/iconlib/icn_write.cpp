@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WriteIcon: replacing or appending one icon; the file is read and written
 // under its lock, the new file is built in memory and replaces the old one
 // through ReplaceFileContents.

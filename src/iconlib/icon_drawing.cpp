@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iconlib/caption.hpp"
 #include "iconlib/context.hpp"
 #include "iconlib/icon_entry.hpp"

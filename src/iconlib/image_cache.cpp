@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iconlib/image_cache.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icons/file_labels.hpp"
 
 #include "iconlib/icn_file.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icons/file_name_command.hpp"
 
 #include <algorithm>

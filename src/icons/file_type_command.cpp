@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icons/file_type_command.hpp"
 
 #include <array>

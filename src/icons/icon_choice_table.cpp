@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icons/icon_choice_table.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icons/icon_number_command.hpp"
 
 #include "editor/document.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icons/load_command.hpp"
 
 #include "editor/document.hpp"

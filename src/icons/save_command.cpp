@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "icons/save_command.hpp"
 
 #include "editor/document.hpp"

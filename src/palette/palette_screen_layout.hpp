@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The palette screen's fixed tables: its Buttons, sliders, swatches, zones

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "palette/palette_table.hpp"
 
 namespace kelp {

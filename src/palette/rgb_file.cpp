@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "palette/rgb_file.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/exit_sequence.hpp"
 
 #include "iconlib/context.hpp"

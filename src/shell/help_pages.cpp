@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/help_pages.hpp"
 
 #include <array>

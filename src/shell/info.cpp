@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/info.hpp"
 
 #include "iconlib/context.hpp"

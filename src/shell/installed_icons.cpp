@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/installed_icons.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/main_buttons.hpp"
 
 namespace kelp {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/main_screen_layout.hpp"
 
 namespace kelp {

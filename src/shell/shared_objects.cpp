@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shared_objects.hpp"
 
 #include "platform/platform.hpp"

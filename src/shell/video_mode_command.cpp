@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/video_mode_command.hpp"
 
 #include <array>

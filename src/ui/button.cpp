@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/button.hpp"
 
 #include <algorithm>

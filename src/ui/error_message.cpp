@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/error_message.hpp"
 
 namespace kelp {

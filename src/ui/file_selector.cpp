@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file selector dialog.
 //
 // Long lists are shown in pages. The list box holds as many whole columns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/formatted_text.hpp"
 
 #include <cstdint>

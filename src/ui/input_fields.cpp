@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/input_fields.hpp"
 
 #include <string_view>

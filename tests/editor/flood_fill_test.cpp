@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flood fill on a 64 x 64 icon, where a region can pass the 1,000 pixels
 // a single pass may paint.
 #include "editor/tools/flood_fill_tool.hpp"

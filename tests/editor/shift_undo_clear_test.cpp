@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shift, Undo and Clear on the editor itself, where a magnified window can
 // be set up directly: Clear stops at the window, a shift moves the whole
 // icon under it, and the temporary image of a shift comes from the memory

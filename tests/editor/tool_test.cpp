@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a tool is run after a press in the grid: once, or dragged from the
 // press to the release.
 #include "editor/tool.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves on a disk that is full and on one that is read-only: each save says
 // what failed, the file keeps its bytes (a new one is not made) and nothing
 // else is left; once there is room again, the same saves work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves killed at every system call they make: the icon or palette file
 // holds its old bytes or its new ones every time (a new file is there
 // whole or not at all), and what a killed save left behind goes with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "faults/small_disk.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "faults/syscall_kill.hpp"
 
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input icntool refuses: each case says why on standard error, exits with
 // 1, and leaves every file as it was.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // export: indexed 4-bit PNG files whose palette is the 16 colours, and where
 // they go.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Running icntool in a test, and the files its tests make: PNG files written

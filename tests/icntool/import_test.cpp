@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // import with a palette that holds one colour twice: its pixels take the
 // lower colour number, and a warning says so.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Installing: `cmake --install` into a temporary prefix puts both programs,
 // the program's own Kelp.ICN, the desktop entry and the manual pages in
 // their places, and both programs start from there; `cpack -G DEB` packs
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "icntool/icntool_fixtures.hpp"
@@ -77,7 +79,12 @@ TEST(Installing, PutsEveryFileInItsPlaceAndIcntoolRunsFromThere) {
     for (const char* page : {"kelp.1.gz", "icntool.1.gz"}) {
         const Shell text = RunShell("gzip -dc " + Quoted(prefix / "share/man/man1" / page));
         EXPECT_EQ(text.status, 0) << page;
-        EXPECT_TRUE(text.out.starts_with(".TH ")) << page;
+        // Comment lines (the licence line) may come before the title line.
+        std::string_view body = text.out;
+        while (body.starts_with(".\\\"") && body.find('\n') != body.npos) {
+            body.remove_prefix(body.find('\n') + 1);
+        }
+        EXPECT_TRUE(body.starts_with(".TH ")) << page;
     }
     if (FindProgram("desktop-file-validate")) {
         const Shell valid =

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // list: the icons of a file, or where and why its walk stops.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Several files written together: all of them or none.
 #include "icntool/output_files.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export then import gives the file back byte for byte, through PNG (with the
 // default colours and with a palette file's) and through text pictures; a
 // PNG made by another tool in the 16 colours imports to its pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sheet: every icon, framed and numbered, on a grey ground.
 #include <gtest/gtest.h>
 

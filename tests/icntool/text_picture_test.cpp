@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fromtext and text: the text pictures of the program's assets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: --help and --version, and wrong usage, which exits with
 // 2 before anything is read or written.
 #include <gtest/gtest.h>

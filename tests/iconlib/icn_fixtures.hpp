@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Icon files made from text pictures, and the helpers the icon-file tests

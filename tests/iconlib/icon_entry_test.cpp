@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iconlib/icon_entry.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own icon file as the build makes it from assets/icons: a
 // valid icon file whose icons fit the buttons that show them.
 #include <gtest/gtest.h>

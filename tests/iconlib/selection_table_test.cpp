@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iconlib/selection_table.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Load and Save with file names a spec string could not carry: blanks, and
 // more characters than its file-name token holds.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon choice table on the 640 x 480 screen, where its bar lies lower:
 // its click zones are the buttons as they are drawn there.
 #include "icons/icon_choice_table.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette screen on its own: what it does on a display that is not VGA.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Palette files: the line format, reading it back, and what happens when a
 // file cannot be read or written or holds no whole palette.
 #include <gtest/gtest.h>

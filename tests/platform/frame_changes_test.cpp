@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing only what changed: the areas the graphics interface reports as
 // changed, and the scaler drawing just those, which must leave the surface
 // exactly as drawing the whole frame would.

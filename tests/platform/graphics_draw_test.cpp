@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines, rectangles, bars, ellipses, flood fill, pixels and the viewport.
 #include <functional>
 #include <limits>

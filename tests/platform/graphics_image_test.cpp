@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // imagesize, getimage and putimage in the planar image layout of icon files.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette map, the 64-entry RGB table and the displayed colours.
 #include "platform/graphics/graphics.hpp"
 #include "platform/graphics_test_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening, closing and switching graphics modes, and the defaults they set.
 #include <ostream>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in the 8x8 font: measures, justification, scaling, current position.
 // Expected pixels come from the font table itself, so the tests hold for any
 // glyph shapes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/headless_backend.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/input/keyboard.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/safe_write.hpp"
 
 #include <fcntl.h>

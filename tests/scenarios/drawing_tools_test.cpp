@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shape tools, the flood fill, cut and paste and magnify, driven through
 // the main loop as a user's drags and clicks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions through the main loop: drawing with the pixel tool,
 // choosing colours, Grid Lock, and buttons that must do nothing.
 #include <gtest/gtest.h>

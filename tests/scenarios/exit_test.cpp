@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leaving the program: Exit with and without unsaved work, the window's
 // close button, the information box, and the start-up failures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions with the FileType, FileName and Icon commands and the icon
 // choice table: what becomes the current file and icon number, and what the
 // buttons show.

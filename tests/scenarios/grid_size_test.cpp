@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Grid command as a user drives it: sizes typed into the dialog, a
 // Border rectangle dragged in the grid, the dialog opened while magnified,
 // and what Undo and Exit see afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help command as a user pages through it: each page's title and its
 // copies of the buttons it explains, the Prev / Quit / Next bar, and the
 // screen after Quit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions with Save and Load: where an icon is written, what a load
 // does to the grid's size, the questions on the way and the saved flag as
 // Exit sees it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main screen as the program draws it at start, checked at key places.
 #include <gtest/gtest.h>
 

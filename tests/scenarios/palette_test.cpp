@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions on the palette screen: the sliders and the display's
 // colours, choosing and renaming colours, the palette file's name, Load and
 // Save, and what a failed file operation leaves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The README shows docs/main-screen.png; it must still be what the program
 // draws.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a real window: Xvfb as the X server, xdotool as the
 // user's hand, xwd for the screenshot.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions with the shift buttons, Undo and Clear: what each does to
 // the icon and its grid, what Undo goes back to, and the saved flag as the
 // Exit command sees it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Video-Mode command as a user drives it: its menu, the mode in use
 // chosen again, the switch to 640 x 480 and back with what carries over and
 // what does not, work not saved, and the pointer over the menu with Grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own icons when it is started in a folder without Kelp.ICN:
 // read from the installed copy, with a Kelp.ICN in the working folder still
 // coming first.

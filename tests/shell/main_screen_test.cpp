@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BuildMainScreen in both screen heights, first builds and rebuilds.
 #include "shell/main_screen.hpp"
 

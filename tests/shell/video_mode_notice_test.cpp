@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Video-Mode command on a driver with a single mode: the main screen
 // built on the EGA driver, whose highest mode is 1 (640 x 350), driven
 // through the main loop.

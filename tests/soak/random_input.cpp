@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "soak/random_input.hpp"
 
 #include <algorithm>

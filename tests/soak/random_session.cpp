@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "soak/random_session.hpp"
 
 #include <map>

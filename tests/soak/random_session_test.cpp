@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The long random session (see random_session.hpp), confined to a small disk
 // of its own as the root of its file system, so that no file list or typed
 // name reaches anything outside. The short form runs with the other tests;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Script steps for the file commands of the main screen (640 x 350): the

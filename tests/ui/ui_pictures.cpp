@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ui_pictures.hpp"
 
 #include "platform/graphics/font8x8.hpp"

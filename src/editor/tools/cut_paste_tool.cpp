@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/tools/cut_paste_tool.hpp"
 
 #include "editor/icon_editor.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/tools/flood_fill_tool.hpp"
 
 #include "editor/icon_editor.hpp"

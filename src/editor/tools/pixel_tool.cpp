@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/tools/pixel_tool.hpp"
 
 #include "editor/icon_editor.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/tools/rubber_band.hpp"
 
 #include "editor/icon_editor.hpp"

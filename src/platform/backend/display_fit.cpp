@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/display_fit.hpp"
 
 #include <algorithm>

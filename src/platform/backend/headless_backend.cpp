@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/headless_backend.hpp"
 
 #include "platform/input/key_codes.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/input_queue.hpp"
 
 #include "platform/input/keyboard.hpp"

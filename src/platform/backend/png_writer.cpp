@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/png_writer.hpp"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/graphics/display_setup.hpp"
 
 #include "platform/input/mouse_device.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/graphics/frame_changes.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Set-up, modes and drawing state of the graphics interface.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/graphics/graphics_device.hpp"
 
 #include "platform/graphics/graphics.hpp"

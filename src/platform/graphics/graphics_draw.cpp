@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixels, lines, rectangles, bars, ellipses and the flood fill.
 #include <algorithm>
 #include <cmath>

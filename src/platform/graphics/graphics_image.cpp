@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getimage / putimage in the planar image layout (see image_buffer.hpp).
 #include <algorithm>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette: colour number -> hardware entry -> 64-level RGB intensities.
 #include "platform/graphics/graphics.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in the fixed-pitch 8x8 font.
 #include "platform/graphics/font8x8.hpp"
 #include "platform/graphics/graphics.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/graphics/image_buffer.hpp"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/input/key_codes.hpp"
 
 #include "platform/input/code_page_437.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/input/mouse_device.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/file_access.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/system/replacement_file.hpp"
 
 #include <fcntl.h>

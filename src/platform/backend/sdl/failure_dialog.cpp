@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/backend/sdl/failure_dialog.hpp"
 
 #include <SDL.h>
