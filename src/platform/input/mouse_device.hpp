@@ -86,7 +86,7 @@ public:
     // then shape if withShape, then poll mode and button mask if withPoll;
     // a record whose first word is -1 ends the list), then one poll in the
     // mode of the zone found; sets ZoneIndex.
-    void PollZones(std::span<const std::int16_t> list, bool withShape, bool withPoll);
+    void PollZones(std::span<const std::int16_t> list, bool withShape = true, bool withPoll = true);
     // PollZones until no zone is reported, then Flush. With every button up
     // and no press counted it takes no poll.
     void AwaitRelease(std::span<const std::int16_t> list, bool withShape, bool withPoll);

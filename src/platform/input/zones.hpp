@@ -15,6 +15,23 @@ struct HotZone {
     std::int16_t x1, y1, x2, y2, shape, pollMode, buttonMask;
 };
 
+// The pointer pictures, poll modes and button masks zones use.
+enum class ZonePointer : std::int16_t { Mouse = 1, Hand = 2 };
+enum class ZonePoll : std::int16_t { Held = 0, Presses = 1, Releases = 2, Always = 8 };
+inline constexpr std::int16_t kLeftOrRightButton = 5;
+
+// The zone of a control answered by a click: the hand pointer over it, a
+// left or right press reported.
+constexpr HotZone ClickZone(int x1, int y1, int x2, int y2) {
+    return {static_cast<std::int16_t>(x1),
+            static_cast<std::int16_t>(y1),
+            static_cast<std::int16_t>(x2),
+            static_cast<std::int16_t>(y2),
+            static_cast<std::int16_t>(ZonePointer::Hand),
+            static_cast<std::int16_t>(ZonePoll::Presses),
+            kLeftOrRightButton};
+}
+
 // A snapping rectangle: points inside jump to x1 + offsetX + k * stepX
 // (and likewise down).
 struct SnapZone {
