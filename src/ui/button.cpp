@@ -8,6 +8,7 @@
 #include "iconlib/context.hpp"
 #include "iconlib/selection_table.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "ui/formatted_text.hpp"
@@ -108,12 +109,9 @@ void Button::Show() {
     Graphics& gfx = ctx_->gfx;
     MouseDevice& mouse = ctx_->mouse;
     const LineSettings lines = gfx.getlinesettings();
-    mouse.HidePointer();
+    const HiddenPointer hidden(mouse);
     RestoreBackground();
-    if (saveBackground && !SaveBackground()) {
-        mouse.ShowPointer();
-        return;
-    }
+    if (saveBackground && !SaveBackground()) return;
     const int colour = gfx.getcolor();
     gfx.setfillstyle(FillStyle::Solid, faceColor);
     gfx.bar(x1, y1, x2, y2);
@@ -122,15 +120,13 @@ void Button::Show() {
     if (!label.empty()) DrawFormattedText(*ctx_, *this);
     DrawEntry(*ctx_, x1, y1, 1, 0, 0, 1, 1, 0, icons);
     DrawChain(*ctx_, x1, y1, 1, 0, 0, 1, 1, 0, icons);
-    mouse.ShowPointer();
     gfx.setlinestyle(lines.style, lines.pattern, lines.thickness);
     gfx.setcolor(colour);
     shown = true;
 }
 
 void Button::Hide() {
-    MouseDevice& mouse = ctx_->mouse;
-    mouse.HidePointer();
+    const HiddenPointer hidden(ctx_->mouse);
     if (saveBackground && upperSize > 0) {
         RestoreBackground();
     } else {
@@ -141,7 +137,6 @@ void Button::Hide() {
         gfx.setfillstyle(FillStyle::Solid, clearColor);
         gfx.bar(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
     }
-    mouse.ShowPointer();
     shown = false;
 }
 
@@ -180,35 +175,34 @@ void Button::ToggleDown() {
     down = !down;
     if (!shown) return;
     ctx_->gfx.setlinestyle(LineStyle::Solid, 0, frameWidth);
-    ctx_->mouse.HidePointer();
+    const HiddenPointer hidden(ctx_->mouse);
     DrawFrame();
-    ctx_->mouse.ShowPointer();
+}
+
+void Button::ToggleAndShow() {
+    const HiddenPointer hidden(ctx_->mouse);
+    ToggleDown();
+    Show();
 }
 
 bool Button::Press() {
     MouseDevice& mouse = ctx_->mouse;
-    const std::array<HotZone, 1> zone{HotZone{x1, y1, x2, y2, 2, 1, 5}};
+    const std::array<HotZone, 1> zone{ClickZone(*this)};
     const WordList zones = MakeZoneList(zone);
 
     const std::uint8_t face = faceColor;
     faceColor = 4;
-    mouse.HidePointer();
-    ToggleDown();
-    Show();
-    mouse.ShowPointer();
+    ToggleAndShow();
 
     mouse.Flush();
     mouse.ClearLatches();
     do {
-        mouse.PollZones(zones, true, true);
+        mouse.PollZones(zones);
     } while (mouse.Buttons() == 0);
     const bool hit = mouse.ZoneIndex() == 1;
 
     faceColor = face;
-    mouse.HidePointer();
-    ToggleDown();
-    Show();
-    mouse.ShowPointer();
+    ToggleAndShow();
     return hit;
 }
 

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "iconlib/icon_entry.hpp"
+#include "platform/input/zones.hpp"
 #include "platform/system/memory.hpp"
+#include "ui/screen_rect.hpp"
 
 namespace kelp {
 
@@ -24,6 +26,8 @@ public:
     // Sets every field to its start value; the label is cut to 255
     // characters. Draws nothing.
     void Init(int x1, int y1, int x2, int y2, std::string_view label);
+    void Init(ScreenRect r, std::string_view label) { Init(r.x1, r.y1, r.x2, r.y2, label); }
+    void Init(const LabelledRect& place) { Init(place.rect, place.label); }
     // Releases the icon chain. A saving Button is hidden by its owner first.
     void Done();
     // Draws the panel, label and icons; with saveBackground the screen under
@@ -82,9 +86,16 @@ private:
     void RestoreBackground();
     void ReleaseBackground();
     void DrawFrame();
+    // ToggleDown, then Show, the pointer hidden throughout.
+    void ToggleAndShow();
 
     Context* ctx_;
     SavedArea saved_;
 };
+
+// The click zone that lies on the Button.
+inline HotZone ClickZone(const Button& b) {
+    return ClickZone(b.x1, b.y1, b.x2, b.y2);
+}
 
 }  // namespace kelp

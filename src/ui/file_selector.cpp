@@ -26,38 +26,29 @@
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/graphics/text_settings_guard.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "platform/system/directory.hpp"
 #include "platform/system/file_names.hpp"
 #include "ui/button.hpp"
+#include "ui/file_selector_layout.hpp"
 #include "ui/input_fields.hpp"
+#include "ui/wait_for_zone.hpp"
 
 namespace kelp {
 
 namespace {
 
-// Where the two lines show their values: after the 11 characters of their
-// labels before the colour code.
-constexpr int kValueX = 202;
-constexpr int kDirectoryY = 36;
-constexpr int kPatternsY = 55;
-constexpr int kMaxTyped = 38;
-// The directory line shows at most 39 characters from kValueX: a 40th
-// would end on the line's bevel (the underscore reaches its cell's last
-// column), and its erase in colour 7 would mark the bevel.
-constexpr std::size_t kDirectoryRoom = 39;
 constexpr std::string_view kCutMark = "..";
 constexpr std::string_view kMoreText = "   more >>  ";
 constexpr std::size_t kDisplayLength = 12;
 
-enum class Zone { DirectoryLine = 1, PatternsLine = 2, List = 3 };
-
 // The directory as its line shows it: a path too long for the line shows
 // its end, after "..".
 std::string ShownDirectory(std::string_view directory) {
-    if (directory.size() <= kDirectoryRoom) return std::string(directory);
-    const std::size_t keep = kDirectoryRoom - kCutMark.size();
+    if (directory.size() <= kSelectorDirectoryRoom) return std::string(directory);
+    const std::size_t keep = kSelectorDirectoryRoom - kCutMark.size();
     return std::string(kCutMark) + std::string(directory.substr(directory.size() - keep));
 }
 
@@ -136,7 +127,7 @@ void FileSelector::DrawList(int x0, int y0, int xLimit, int yLimit) {
     const ListPages pages(entries_.size(), slots);
     const std::size_t drawn = pages.paged() ? slots : std::min(entries_.size(), slots);
 
-    ctx_.mouse.HidePointer();
+    const HiddenPointer hidden(ctx_.mouse);
     int x = x0;
     int y = y0;
     gfx.moveto(x, y);
@@ -157,7 +148,6 @@ void FileSelector::DrawList(int x0, int y0, int xLimit, int yLimit) {
         }
         gfx.moveto(x, y);
     }
-    ctx_.mouse.ShowPointer();
 }
 
 void FileSelector::DrawListIn(const Button& listBox) {
@@ -183,103 +173,149 @@ ListPages FileSelector::PagesIn(const Button& listBox) const {
 }
 
 void FileSelector::RedrawList(Button& listBox) {
-    ctx_.mouse.HidePointer();
+    const HiddenPointer hidden(ctx_.mouse);
     listBox.Show();
     DrawListIn(listBox);
-    ctx_.mouse.ShowPointer();
 }
 
 void FileSelector::RedrawDirectory(std::string_view old) {
     Graphics& gfx = ctx_.gfx;
     const TextSettingsGuard settings(gfx);
     gfx.settextjustify(kLeftText, kTopText);
-    ctx_.mouse.HidePointer();
+    const HiddenPointer hidden(ctx_.mouse);
     gfx.setcolor(7);
-    gfx.outtextxy(kValueX, kDirectoryY, old);
+    gfx.outtextxy(kSelectorValueX, kSelectorDirectoryY, old);
     gfx.setcolor(1);
-    gfx.outtextxy(kValueX, kDirectoryY, ShownDirectory(directory_));
-    ctx_.mouse.ShowPointer();
+    gfx.outtextxy(kSelectorValueX, kSelectorDirectoryY, ShownDirectory(directory_));
 }
 
-std::string FileSelector::Choose() {
-    Graphics& gfx = ctx_.gfx;
-    MouseDevice& mouse = ctx_.mouse;
-    std::string result;
-    const std::string entryDirectory = directory_;
-    const int maxY = gfx.getmaxy();
+// One run of the dialog, from its drawing to a choice or none.
+class FileSelector::Dialog {
+public:
+    explicit Dialog(FileSelector& selector)
+        : selector_(selector),
+          ctx_(selector.ctx_),
+          layout_(LayOutFileSelector(ctx_.gfx.getmaxy())),
+          entryDirectory_(selector.directory_),
+          panel_(ctx_),
+          directoryLine_(ctx_),
+          patternsLine_(ctx_),
+          listBox_(ctx_) {}
 
-    Button panel(ctx_);
-    Button directoryLine(ctx_);
-    Button patternsLine(ctx_);
-    Button listBox(ctx_);
-    panel.Init(90, 24, 542, maxY - 46, "");
-    directoryLine.Init(110, 32, 522, 47, "Directory: //C1" + ShownDirectory(directory_));
-    patternsLine.Init(110, 51, 522, 66, "    Files: //C1" + patterns_);
-    listBox.Init(110, 72, 522, maxY - 54, "");
-    panel.SetSaveBackground(saveBackground_);
-
-    const std::array<HotZone, 3> zones{{
-        {90, 32, 542, 47, 2, 1, 5},
-        {90, 51, 542, 66, 2, 1, 5},
-        {90, 72, 542, static_cast<std::int16_t>(maxY - 54), 2, 1, 5},
-    }};
-    const WordList zoneList = MakeZoneList(zones);
-
-    Rebuild();
-    mouse.HidePointer();
-    panel.Show();
-    directoryLine.Show();
-    patternsLine.Show();
-    listBox.Show();
-    DrawListIn(listBox);
-    mouse.ShowPointer();
-
-    for (;;) {
-        do {
-            mouse.PollZones(zoneList, true, true);
-        } while (mouse.ZoneIndex() == 0);
-        const auto zone = static_cast<Zone>(mouse.ZoneIndex());
-
-        bool rebuild = true;
-        if (zone == Zone::DirectoryLine) {
-            std::string text = ShownDirectory(directory_);
-            ReadText(ctx_, DirectoryChars(), kValueX, kDirectoryY, text, kMaxTyped);
-            ChangeDirectory(text);
-            if (text != ShownDirectory(directory_)) RedrawDirectory(text);
-        } else if (zone == Zone::PatternsLine) {
-            ReadText(ctx_, PatternChars(), kValueX, kPatternsY, patterns_, kMaxTyped);
-        } else {
-            const SlotContent content = ClickedSlot(listBox);
-            if (content.kind == SlotContent::Kind::Empty) break;
-            if (content.kind == SlotContent::Kind::More) {
-                pageFirst_ = PagesIn(listBox).Next(pageFirst_);
-                RedrawList(listBox);
-                continue;
+    // The chosen file's real name on disk, or empty for none.
+    std::string Run() {
+        Draw();
+        const std::array<HotZone, 3> zones = FileSelectorZones(layout_);
+        const WordList zoneList = MakeZoneList(zones);
+        for (;;) {
+            const Step step = Answer(WaitForZone<FileSelectorZone>(ctx_.mouse, zoneList));
+            if (step == Step::Leave) break;
+            if (step == Step::Rebuild) {
+                selector_.Rebuild();
+                selector_.RedrawList(listBox_);
             }
-            const FileEntry& entry = entries_[content.entry];
-            if (!entry.directory) {
-                result = entry.name;
-                break;
-            }
-            // A directory is entered; when that changes the directory, the
-            // click counts as a new directory typed.
-            const std::string old = ShownDirectory(directory_);
-            rebuild = Enter(entry.name);
-            if (rebuild) RedrawDirectory(old);
         }
-        if (rebuild) {
-            Rebuild();
-            RedrawList(listBox);
-        }
+        Close();
+        return result_;
     }
 
-    panel.Hide();
-    if (result.empty()) directory_ = entryDirectory;
-    listBox.Done();
-    patternsLine.Done();
-    directoryLine.Done();
-    panel.Done();
-    return result;
+private:
+    // What a click leaves the dialog to do: wait for the next one, list
+    // the directory again first, or end.
+    enum class Step { Stay, Rebuild, Leave };
+
+    // The panel, its two lines and the list box with the directory's list.
+    void Draw() {
+        panel_.Init(layout_.panel, "");
+        directoryLine_.Init(layout_.directoryLine,
+                            "Directory: //C1" + ShownDirectory(selector_.directory_));
+        patternsLine_.Init(layout_.patternsLine, "    Files: //C1" + selector_.patterns_);
+        listBox_.Init(layout_.listBox, "");
+        panel_.SetSaveBackground(selector_.saveBackground_);
+
+        selector_.Rebuild();
+        const HiddenPointer hidden(ctx_.mouse);
+        for (Button* button : {&panel_, &directoryLine_, &patternsLine_, &listBox_})
+            button->Show();
+        selector_.DrawListIn(listBox_);
+    }
+
+    Step Answer(FileSelectorZone zone) {
+        switch (zone) {
+            case FileSelectorZone::DirectoryLine:
+                return TypeDirectory();
+            case FileSelectorZone::PatternsLine:
+                return TypePatterns();
+            case FileSelectorZone::List:
+                return ClickList();
+        }
+        return Step::Stay;
+    }
+
+    // A directory typed over the one shown is entered.
+    Step TypeDirectory() {
+        std::string text = ShownDirectory(selector_.directory_);
+        ReadText(ctx_, DirectoryChars(), kSelectorValueX, kSelectorDirectoryY, text,
+                 kSelectorMaxTyped);
+        selector_.ChangeDirectory(text);
+        if (text != ShownDirectory(selector_.directory_)) selector_.RedrawDirectory(text);
+        return Step::Rebuild;
+    }
+
+    Step TypePatterns() {
+        ReadText(ctx_, PatternChars(), kSelectorValueX, kSelectorPatternsY, selector_.patterns_,
+                 kSelectorMaxTyped);
+        return Step::Rebuild;
+    }
+
+    // A file is chosen, a directory entered, "more" shows the next page and
+    // an empty slot leaves without a choice.
+    Step ClickList() {
+        const SlotContent content = selector_.ClickedSlot(listBox_);
+        if (content.kind == SlotContent::Kind::Empty) return Step::Leave;
+        if (content.kind == SlotContent::Kind::More) {
+            selector_.pageFirst_ = selector_.PagesIn(listBox_).Next(selector_.pageFirst_);
+            selector_.RedrawList(listBox_);
+            return Step::Stay;
+        }
+        const FileEntry& entry = selector_.entries_[content.entry];
+        if (!entry.directory) {
+            result_ = entry.name;
+            return Step::Leave;
+        }
+        // A directory is entered; when that changes the directory, the
+        // click counts as a new directory typed.
+        const std::string old = ShownDirectory(selector_.directory_);
+        if (!selector_.Enter(entry.name)) return Step::Stay;
+        selector_.RedrawDirectory(old);
+        return Step::Rebuild;
+    }
+
+    // The screen under the panel comes back; leaving without a choice goes
+    // back to the directory the dialog started in.
+    void Close() {
+        panel_.Hide();
+        if (result_.empty()) selector_.directory_ = entryDirectory_;
+        listBox_.Done();
+        patternsLine_.Done();
+        directoryLine_.Done();
+        panel_.Done();
+    }
+
+    FileSelector& selector_;
+    Context& ctx_;
+    const FileSelectorLayout layout_;
+    const std::string entryDirectory_;
+    Button panel_;
+    Button directoryLine_;
+    Button patternsLine_;
+    Button listBox_;
+    std::string result_;
+};
+
+std::string FileSelector::Choose() {
+    Dialog dialog(*this);
+    return dialog.Run();
 }
 
 }  // namespace kelp

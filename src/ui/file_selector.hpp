@@ -51,6 +51,8 @@ public:
     const std::vector<FileEntry>& entries() const { return entries_; }
 
 private:
+    class Dialog;  // one run of Choose
+
     Context& ctx_;
     std::vector<FileEntry> entries_;
     std::string directory_;

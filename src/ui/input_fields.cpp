@@ -6,6 +6,7 @@
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/graphics/text_settings_guard.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/keyboard.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
@@ -63,7 +64,7 @@ void ReadNumber(Context& ctx, int x, int y, int limit, std::int16_t& value) {
     const TextSettingsGuard settings(gfx);
     gfx.settextjustify(kCenterText, 1);
     int number = 0;
-    mouse.HidePointer();
+    const HiddenPointer hidden(mouse);
     gfx.setcolor(1);
     gfx.outtextxy(x - 1, y + 1, kNumberCursor);
 
@@ -89,7 +90,6 @@ void ReadNumber(Context& ctx, int x, int y, int limit, std::int16_t& value) {
 
     gfx.setcolor(7);
     gfx.outtextxy(x - 1, y + 1, kNumberCursor);
-    mouse.ShowPointer();
 }
 
 void ReadText(Context& ctx, const CharSet& allowed, int x, int y, std::string& text,
@@ -103,7 +103,7 @@ void ReadText(Context& ctx, const CharSet& allowed, int x, int y, std::string& t
     const auto limit = static_cast<std::size_t>(maxLength < 0 ? 0 : maxLength);
     auto cursorX = [&] { return x + w * static_cast<int>(text.size()); };
     std::string typed;
-    mouse.HidePointer();
+    const HiddenPointer hidden(mouse);
     gfx.setcolor(1);
 
     std::uint8_t key = 0;
@@ -130,7 +130,6 @@ void ReadText(Context& ctx, const CharSet& allowed, int x, int y, std::string& t
         text = typed;
     } while (key != Keyboard::kEnter);
 
-    mouse.ShowPointer();
 }
 
 }  // namespace kelp

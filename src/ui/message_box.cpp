@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "ui/button.hpp"
+#include "ui/message_box_layout.hpp"
+#include "ui/wait_for_zone.hpp"
 
 namespace kelp {
 
@@ -23,72 +25,85 @@ std::string_view Cut(std::string_view text) {
     return text.substr(0, kMaxText);
 }
 
+// One question, from its drawing to the click that answers it.
+class MessageBoxScreen {
+public:
+    MessageBoxScreen(Context& ctx, std::string_view message,
+                     const std::array<std::string_view, 3>& answers)
+        : ctx_(ctx),
+          message_(Cut(message)),
+          answers_{Cut(answers[0]), Cut(answers[1]), Cut(answers[2])},
+          box_(ctx),
+          buttons_{Button(ctx), Button(ctx), Button(ctx)} {}
+
+    int answerCount() const {
+        return static_cast<int>(std::count_if(answers_.begin(), answers_.end(),
+                                               [](std::string_view a) { return !a.empty(); }));
+    }
+
+    // The box and the present buttons.
+    void Draw() {
+        Graphics& gfx = ctx_.gfx;
+        const int longest = static_cast<int>(
+            std::max({answers_[0].size(), answers_[1].size(), answers_[2].size()}));
+        const MessageBoxLayout layout =
+            LayOutMessageBox(gfx.getmaxx(), gfx.getmaxy(), gfx.textwidth("W"),
+                             static_cast<int>(message_.size()), longest, answerCount());
+        box_.Init(layout.box, "//JH//N1" + std::string(message_));
+        for (std::size_t k : kMadeOrder)
+            buttons_[k].Init(layout.answers[k], "//JH//JV//C1" + std::string(answers_[k]));
+
+        if (!message_.empty()) box_.SetSaveBackground(true);
+        const HiddenPointer hidden(ctx_.mouse);
+        box_.Show();
+        for (std::size_t k : kMadeOrder) {
+            if (!answers_[k].empty()) buttons_[k].Show();
+        }
+    }
+
+    // The position of the clicked button among those present, from 1.
+    int Run() {
+        Draw();
+        const int answer = WaitForZone(ctx_.mouse, AnswerZones());
+        Close();
+        return answer;
+    }
+
+private:
+    // The buttons are made and drawn left, right, centre.
+    static constexpr std::array<std::size_t, 3> kMadeOrder{0, 2, 1};
+
+    // One zone per present button, left to right, in the order of the result.
+    WordList AnswerZones() const {
+        std::vector<HotZone> zones;
+        for (std::size_t k = 0; k < answers_.size(); ++k) {
+            if (!answers_[k].empty()) zones.push_back(ClickZone(buttons_[k]));
+        }
+        return MakeZoneList(zones);
+    }
+
+    // A box with a message puts back the screen under it; a bar stays.
+    void Close() {
+        if (message_.empty()) return;
+        const HiddenPointer hidden(ctx_.mouse);
+        box_.Hide();
+        box_.Done();
+    }
+
+    Context& ctx_;
+    std::string_view message_;
+    std::array<std::string_view, 3> answers_;  // left, centre, right
+    Button box_;
+    std::array<Button, 3> buttons_;
+};
+
 }  // namespace
 
-int MessageBox(Context& ctx, std::string_view messageIn, std::string_view leftIn,
-               std::string_view centreIn, std::string_view rightIn) {
-    const std::string_view message = Cut(messageIn);
-    const std::string_view left = Cut(leftIn);
-    const std::string_view centre = Cut(centreIn);
-    const std::string_view right = Cut(rightIn);
-    const int count = !left.empty() + !centre.empty() + !right.empty();
-    if (count == 0) return 0;
-
-    Graphics& gfx = ctx.gfx;
-    MouseDevice& mouse = ctx.mouse;
-    const int w = gfx.textwidth("W");
-    const int longest = static_cast<int>(std::max({left.size(), centre.size(), right.size()}));
-    const int bw = w * longest;
-    const int boxWidth =
-        std::max(w * (static_cast<int>(message.size()) + 1), (bw + 14) * count + 14);
-    const int maxX = gfx.getmaxx();
-    const int maxY = gfx.getmaxy();
-    const int top = message.empty() ? maxY - 77 : maxY / 2 - 25;
-    const int bottom = message.empty() ? maxY - 50 : maxY / 2 + 25;
-
-    Button box(ctx);
-    box.Init((maxX - boxWidth) / 2, top, (maxX + boxWidth) / 2, bottom,
-             "//JH//N1" + std::string(message));
-    const int buttonTop = box.y2 - 20;
-    const int buttonBottom = box.y2 - 7;
-    auto makeButton = [&](int x1, int x2, std::string_view text) {
-        Button button(ctx);
-        button.Init(x1, buttonTop, x2, buttonBottom, "//JH//JV//C1" + std::string(text));
-        return button;
-    };
-    Button leftButton = makeButton(box.x1 + 7, box.x1 + bw + 12, left);
-    Button rightButton = makeButton(box.x2 - bw - 12, box.x2 - 7, right);
-    Button centreButton = makeButton((maxX - bw) / 2 - 7, (maxX + bw) / 2 + 7, centre);
-
-    if (!message.empty()) box.SetSaveBackground(true);
-    mouse.HidePointer();
-    box.Show();
-    if (!left.empty()) leftButton.Show();
-    if (!right.empty()) rightButton.Show();
-    if (!centre.empty()) centreButton.Show();
-    mouse.ShowPointer();
-
-    // One zone per present button, in the order of the result.
-    const std::array<std::pair<std::string_view, const Button*>, 3> order{
-        {{left, &leftButton}, {centre, &centreButton}, {right, &rightButton}}};
-    std::vector<HotZone> zones;
-    for (const auto& [text, button] : order) {
-        if (text.empty()) continue;
-        zones.push_back({button->x1, button->y1, button->x2, button->y2, 2, 1, 5});
-    }
-    const WordList zoneList = MakeZoneList(zones);
-    do {
-        mouse.PollZones(zoneList, true, true);
-    } while (mouse.ZoneIndex() == 0);
-    const int result = mouse.ZoneIndex();
-
-    if (!message.empty()) {
-        mouse.HidePointer();
-        box.Hide();
-        box.Done();
-        mouse.ShowPointer();
-    }
-    return result;
+int MessageBox(Context& ctx, std::string_view message, std::string_view left,
+               std::string_view centre, std::string_view right) {
+    MessageBoxScreen screen(ctx, message, {left, centre, right});
+    if (screen.answerCount() == 0) return 0;
+    return screen.Run();
 }
 
 int AskUser(Context& ctx, std::string_view message, std::string_view left, std::string_view centre,

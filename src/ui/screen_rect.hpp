@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string_view>
+
+#include "platform/input/zones.hpp"
+
+namespace kelp {
+
+// A rectangle of a screen's layout table, bounds inclusive, as Buttons and
+// zones take them.
+struct ScreenRect {
+    int x1, y1, x2, y2;
+};
+
+// A Button of a layout table: its rectangle and its label.
+struct LabelledRect {
+    ScreenRect rect;
+    std::string_view label;
+};
+
+// r moved right by dx and down by dy.
+constexpr ScreenRect Moved(ScreenRect r, int dx, int dy) {
+    return {r.x1 + dx, r.y1 + dy, r.x2 + dx, r.y2 + dy};
+}
+
+// The click zone that covers r.
+constexpr HotZone ClickZone(ScreenRect r) {
+    return ClickZone(r.x1, r.y1, r.x2, r.y2);
+}
+
+}  // namespace kelp
