@@ -14,34 +14,19 @@
 #include "iconlib/icn_walk.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "icons/icon_choice_table_layout.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "platform/system/memory.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
+#include "ui/shown_pointer.hpp"
+#include "ui/wait_for_zone.hpp"
 
 namespace kelp {
 
 namespace {
-
-enum class Choice { FirstPage = 1, Append, Exit, NextPage, Table };
-
-// The table's buttons: the table area over the grid and the bar below it
-// with the two arrow buttons, Append and Exit.
-struct TableButtons {
-    explicit TableButtons(Context& ctx)
-        : table(ctx), bar(ctx), firstPage(ctx), append(ctx), exit(ctx), nextPage(ctx) {}
-    Button table;
-    Button bar;
-    Button firstPage;
-    Button append;
-    Button exit;
-    Button nextPage;
-};
-
-HotZone ZoneOf(const Button& b) {
-    return {b.x1, b.y1, b.x2, b.y2, 2, 1, 5};
-}
 
 // The icons of the file, from one read of it when the table opens: the file
 // the table shows is the file as that read found it. A file that cannot be
@@ -85,152 +70,230 @@ struct Cells {
     int perRow = 1;
 };
 
-}  // namespace
+ScreenRect RectOf(const Button& b) {
+    return {b.x1, b.y1, b.x2, b.y2};
+}
 
-void IconChoiceTable(IconEditor& editor, const Document& document, std::int16_t& number) {
-    Context& ctx = editor.context();
-    MouseDevice& mouse = ctx.mouse;
-    Graphics& gfx = ctx.gfx;
-    const Button& frame = editor.grid.frame;
-    const std::int16_t next = document.nextIconNumber;
+// One run of the table, from its drawing to the choice.
+class IconChoiceScreen {
+public:
+    IconChoiceScreen(IconEditor& editor, const Document& document, std::int16_t& number)
+        : editor_(editor),
+          ctx_(editor.context()),
+          mouse_(ctx_.mouse),
+          document_(document),
+          next_(document.nextIconNumber),
+          number_(number),
+          table_(ctx_),
+          bar_(ctx_),
+          firstPage_(ctx_),
+          append_(ctx_),
+          exit_(ctx_),
+          nextPage_(ctx_) {}
 
-    mouse.HidePointer();
-    TableButtons b(ctx);
-    b.table.Init(frame.x1, frame.y1, frame.x2, frame.y2, "");
-    b.table.SetFaceColor(6);
-    Button& bar = b.bar;
-    bar.Init(frame.x1 + 50, frame.y2 + 2, frame.x2 - 50, gfx.getmaxy() - 2, "");
-    b.firstPage.Init(bar.x1 + 9, bar.y1 + 8, bar.x1 + 43, bar.y1 + 30, "");
-    b.firstPage.icons.InitFromSpec(ctx, "5 4 Kelp.ICN 18 0 0  0 0", 1);
-    b.append.Init(bar.x1 + 99, bar.y1 + 12, bar.x1 + 158, bar.y1 + 26, "//JH//JV//C1Append");
-    b.exit.Init(bar.x1 + 199, bar.y1 + 12, bar.x1 + 253, bar.y1 + 26, "//JH//JV//C1Exit");
-    b.nextPage.Init(bar.x1 + 309, bar.y1 + 8, bar.x1 + 343, bar.y1 + 30, "");
-    b.nextPage.icons.InitFromSpec(ctx, "9 6 Kelp.ICN 19 0 0  0 0", 1);
-    bar.SetFaceColor(6);
-    bar.SetSaveBackground(true);
-    bar.Show();
-    for (Button* button : {&b.firstPage, &b.nextPage, &b.append, &b.exit})
-        button->Show();
+    void Run() {
+        const HiddenPointer hidden(mouse_);
+        Draw();
+        ChoosePages();
+        Close();
+    }
 
-    // The zones are the drawn buttons, and the table inside its frame.
-    const Button& t = b.table;
-    const std::array<HotZone, 5> zoneTable{
-        ZoneOf(b.firstPage),
-        ZoneOf(b.append),
-        ZoneOf(b.exit),
-        ZoneOf(b.nextPage),
-        HotZone{static_cast<std::int16_t>(t.x1 + 2), static_cast<std::int16_t>(t.y1 + 2),
-                static_cast<std::int16_t>(t.x2 - 2), static_cast<std::int16_t>(t.y2 - 2), 2, 1, 5},
-    };
-    const WordList zones = MakeZoneList(zoneTable);
+private:
+    // What a click on the table leaves it to do.
+    enum class Outcome { Stay, TurnPage, Chosen };
 
-    const IconReader reader(document.iconFileName, ctx.memory);
-    std::uint16_t maxW1 = 0;
-    std::uint16_t maxH1 = 0;
-    MaxIconDimensions(reader.file(), document.fileType, maxW1, maxH1);
-    Cells cells{maxW1 + 14, maxH1 + 28, 1};
-    const int tableWidth = t.x2 - t.x1;
-    const int tableHeight = t.y2 - t.y1;
-    while (cells.width / 3 + (cells.perRow + 1) * cells.width < tableWidth)
-        ++cells.perRow;
-    gfx.setcolor(14);
+    // The table over the grid, the bar with its buttons, and the cells as
+    // the file's icons need them.
+    void Draw() {
+        IconEditor& editor = editor_;
+        const Button& frame = editor.grid.frame;
+        table_.Init(RectOf(frame), "");
+        table_.SetFaceColor(6);
+        bar_.Init(ChoiceBarRect(RectOf(frame), ctx_.gfx.getmaxy()), "");
+        const auto onBar = [this](ScreenRect r) { return Moved(r, bar_.x1, bar_.y1); };
+        firstPage_.Init(onBar(kFirstPageButton.rect), "");
+        firstPage_.icons.InitFromSpec(ctx_, std::string(kFirstPageButton.icons), 1);
+        append_.Init(onBar(kAppendButton.rect), kAppendButton.label);
+        exit_.Init(onBar(kChoiceExitButton.rect), kChoiceExitButton.label);
+        nextPage_.Init(onBar(kNextPageButton.rect), "");
+        nextPage_.icons.InitFromSpec(ctx_, std::string(kNextPageButton.icons), 1);
+        bar_.SetFaceColor(6);
+        bar_.SetSaveBackground(true);
+        bar_.Show();
+        for (Button* button : {&firstPage_, &nextPage_, &append_, &exit_})
+            button->Show();
 
-    {
-        const MouseDevice::SnapSuspension freely = mouse.SuspendSnapping();
-        int first = 1;
-        bool chosen = false;
-        while (!chosen) {
-            // One page, cell by cell, from icon first.
-            const int pageFirst = first;
-            b.table.Show();
-            int col = 0;
-            int row = 0;
-            std::uint64_t pos = reader.OffsetOf(first);
-            while (first < next) {
-                const std::optional<icn::HeaderWords> h = reader.HeaderAt(pos);
-                if (!h || !icn::UsableHeader(*h)) break;  // the file has changed under us
-                const Block image = reader.ReadImage(pos, *h);
-                if (image.empty()) break;
-                pos += image.size();
-                const int width = h->w1 + 1;
-                const int height = h->h1 + 1;
+        // The zones are the drawn buttons, and the table inside its frame.
+        const int in = kTableZoneInset;
+        const std::array<HotZone, 5> zones{
+            ClickZone(firstPage_), ClickZone(append_), ClickZone(exit_), ClickZone(nextPage_),
+            ClickZone(table_.x1 + in, table_.y1 + in, table_.x2 - in, table_.y2 - in)};
+        zones_ = MakeZoneList(zones);
+        MeasureCells();
+        ctx_.gfx.setcolor(14);
+    }
 
-                Button cell(ctx);
-                int x1 = col * cells.width + t.x1 + cells.width / 3;
-                int y1 = row * cells.height + t.y1;
-                x1 += (cells.width - width - 7) / 2;
-                y1 += (cells.height - height - 14) / 2;
-                cell.Init(x1, y1, x1 + width + 7, y1 + height + 7, "");
-                cell.SetFaceColor(0);
-                cell.icons.width = static_cast<std::int16_t>(width);
-                cell.icons.height = static_cast<std::int16_t>(height);
-                cell.icons.x = 4;
-                cell.icons.y = 4;
-                cell.icons.image = image.data();
-                cell.ToggleDown();
-                cell.Show();
-                gfx.outtextxy((cell.x1 + cell.x2) / 2,
-                              y1 - 6 + cells.height - (cells.height - height - 14) / 2,
-                              IntToStr(first, 0));
-                cell.icons.image = {};  // the image is the table's, freed here
-                cell.Done();
+    // The file is read once here: the table shows it as this read found it.
+    void MeasureCells() {
+        reader_.emplace(document_.iconFileName, ctx_.memory);
+        std::uint16_t maxW1 = 0;
+        std::uint16_t maxH1 = 0;
+        MaxIconDimensions(reader_->file(), document_.fileType, maxW1, maxH1);
+        cells_ = {maxW1 + kCellMarginX, maxH1 + kCellMarginY, 1};
+        while (ColumnFits(cells_.perRow))
+            ++cells_.perRow;
+    }
 
-                ++col;
-                ++first;
-                if (first == next) break;
-                if (cells.width / 3 + (col + 1) * cells.width < tableWidth) continue;
-                col = 0;
-                ++row;
-                if ((row + 1) * cells.height >= tableHeight) break;  // the page is full
-            }
-            mouse.ShowPointer();
+    // True when a column after col columns still fits in the table.
+    bool ColumnFits(int col) const {
+        return cells_.width / 3 + (col + 1) * cells_.width < table_.x2 - table_.x1;
+    }
 
-            bool turn = false;
-            while (!chosen && !turn) {
-                do {
-                    mouse.PollZones(zones, true, true);
-                } while (mouse.ZoneIndex() == 0);
-                switch (static_cast<Choice>(mouse.ZoneIndex())) {
-                    case Choice::FirstPage:
-                        if (pageFirst != 1) {
-                            first = 1;
-                            turn = true;
-                        }
-                        break;
-                    case Choice::Append:
-                        number = next;
-                        chosen = true;
-                        break;
-                    case Choice::Exit:
-                        chosen = true;
-                        break;
-                    case Choice::NextPage:
-                        if (first < next) {
-                            first -= 1;  // the next page begins with this page's last icon
-                            turn = true;
-                        }
-                        break;
-                    case Choice::Table: {
-                        const int k = (mouse.X() - t.x1 - cells.width / 3) / cells.width +
-                                      ((mouse.Y() - t.y1) / cells.height) * cells.perRow +
-                                      pageFirst;
-                        if (k < next) {
-                            number = static_cast<std::int16_t>(k);
-                            chosen = true;
-                        }
-                        break;
-                    }
-                }
-            }
-            mouse.HidePointer();
+    // Pages, the pointer moving freely, until a click chooses.
+    void ChoosePages() {
+        const MouseDevice::SnapSuspension freely = mouse_.SuspendSnapping();
+        Outcome outcome = Outcome::TurnPage;
+        while (outcome != Outcome::Chosen) {
+            DrawPage();
+            outcome = AnswerClicks();
         }
     }
 
-    number = std::clamp<std::int16_t>(number, 1, std::max<std::int16_t>(next, 1));
-    bar.Hide();
-    editor.grid.Draw();
-    editor.Refresh(0, 0);
-    mouse.ShowPointer();
+    // One page, cell by cell, from icon first_; it stops early where the
+    // file has changed under the table.
+    void DrawPage() {
+        pageFirst_ = first_;
+        table_.Show();
+        int col = 0;
+        int row = 0;
+        std::uint64_t pos = reader_->OffsetOf(first_);
+        while (first_ < next_) {
+            const std::optional<icn::HeaderWords> h = reader_->HeaderAt(pos);
+            if (!h || !icn::UsableHeader(*h)) break;
+            const Block image = reader_->ReadImage(pos, *h);
+            if (image.empty()) break;
+            pos += image.size();
+            DrawCell(col, row, *h, image);
+            ++col;
+            ++first_;
+            if (first_ == next_) break;
+            if (ColumnFits(col)) continue;
+            col = 0;
+            ++row;
+            if ((row + 1) * cells_.height >= table_.y2 - table_.y1) break;  // the page is full
+        }
+    }
+
+    // Icon first_ at true size in its black frame, its number below.
+    void DrawCell(int col, int row, const icn::HeaderWords& h, const Block& image) {
+        const int width = h.w1 + 1;
+        const int height = h.h1 + 1;
+        const int below = (cells_.height - height - kNumberRoom) / 2;
+        const int x1 = col * cells_.width + table_.x1 + cells_.width / 3 +
+                       (cells_.width - width - kIconFrame) / 2;
+        const int y1 = row * cells_.height + table_.y1 + below;
+        Button cell(ctx_);
+        cell.Init(x1, y1, x1 + width + kIconFrame, y1 + height + kIconFrame, "");
+        cell.SetFaceColor(0);
+        cell.icons.width = static_cast<std::int16_t>(width);
+        cell.icons.height = static_cast<std::int16_t>(height);
+        cell.icons.x = kIconInFrame;
+        cell.icons.y = kIconInFrame;
+        cell.icons.image = image.data();
+        cell.ToggleDown();
+        cell.Show();
+        ctx_.gfx.outtextxy((cell.x1 + cell.x2) / 2, y1 - 6 + cells_.height - below,
+                           IntToStr(first_, 0));
+        cell.icons.image = {};  // the image is the table's, freed by the caller
+        cell.Done();
+    }
+
+    // Clicks on the page, the pointer shown, until one turns the page or
+    // chooses.
+    Outcome AnswerClicks() {
+        const ShownPointer shown(mouse_);
+        Outcome outcome = Outcome::Stay;
+        while (outcome == Outcome::Stay)
+            outcome = Answer(WaitForZone<IconChoiceZone>(mouse_, zones_));
+        return outcome;
+    }
+
+    Outcome Answer(IconChoiceZone zone) {
+        switch (zone) {
+            case IconChoiceZone::FirstPage:
+                return FirstPage();
+            case IconChoiceZone::Append:
+                return Append();
+            case IconChoiceZone::Exit:
+                return Outcome::Chosen;  // the number stays
+            case IconChoiceZone::NextPage:
+                return NextPage();
+            case IconChoiceZone::Table:
+                return PickIcon();
+        }
+        return Outcome::Stay;
+    }
+
+    Outcome FirstPage() {
+        if (pageFirst_ == 1) return Outcome::Stay;
+        first_ = 1;
+        return Outcome::TurnPage;
+    }
+
+    Outcome Append() {
+        number_ = next_;
+        return Outcome::Chosen;
+    }
+
+    // The next page begins with this page's last icon.
+    Outcome NextPage() {
+        if (first_ >= next_) return Outcome::Stay;
+        first_ -= 1;
+        return Outcome::TurnPage;
+    }
+
+    // The icon of the cell under the pointer, if the cell holds one.
+    Outcome PickIcon() {
+        const int k = (mouse_.X() - table_.x1 - cells_.width / 3) / cells_.width +
+                      ((mouse_.Y() - table_.y1) / cells_.height) * cells_.perRow + pageFirst_;
+        if (k >= next_) return Outcome::Stay;
+        number_ = static_cast<std::int16_t>(k);
+        return Outcome::Chosen;
+    }
+
+    // The number kept in range, the bar taken away and the grid drawn again.
+    void Close() {
+        IconEditor& editor = editor_;
+        number_ = std::clamp<std::int16_t>(number_, 1, std::max<std::int16_t>(next_, 1));
+        bar_.Hide();
+        editor.grid.Draw();
+        editor.Refresh(0, 0);
+    }
+
+    IconEditor& editor_;
+    Context& ctx_;
+    MouseDevice& mouse_;
+    const Document& document_;
+    const std::int16_t next_;
+    std::int16_t& number_;
+    Button table_;
+    Button bar_;
+    Button firstPage_;
+    Button append_;
+    Button exit_;
+    Button nextPage_;
+    WordList zones_;
+    std::optional<IconReader> reader_;
+    Cells cells_;
+    int first_ = 1;      // the next icon a page draws
+    int pageFirst_ = 1;  // the first icon of the page shown
+};
+
+}  // namespace
+
+void IconChoiceTable(IconEditor& editor, const Document& document, std::int16_t& number) {
+    IconChoiceScreen screen(editor, document, number);
+    screen.Run();
 }
 
 }  // namespace kelp

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "icons/icon_choice_table_layout.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/strings.hpp"
 #include "shell/main_screen_layout.hpp"
@@ -38,9 +39,7 @@ struct Placement {
 // is taken as (0, 0).
 std::vector<Placement> Placements() {
     std::vector<Placement> placements;
-    for (std::size_t n = 1; n < kMainButtons.size(); ++n) {
-        const ButtonSpec& b = kMainButtons[n];
-        std::string spec(b.icons);
+    const auto place = [&](const std::string& role, Rect button, std::string spec) {
         while (!spec.empty()) {
             const int x = StrToInt(NextToken(spec, ' '));
             const int y = StrToInt(NextToken(spec, ' '));
@@ -48,12 +47,18 @@ std::vector<Placement> Placements() {
             const int icon = StrToInt(NextToken(spec, ' '));
             for (int unused = 0; unused < 5; ++unused)
                 NextToken(spec, ' ');
-            placements.push_back(
-                {icon, "main-screen Button " + std::to_string(n), {b.x1, b.y1, b.x2, b.y2}, x, y});
+            placements.push_back({icon, role, button, x, y});
         }
+    };
+    for (std::size_t n = 1; n < kMainButtons.size(); ++n) {
+        const ButtonSpec& b = kMainButtons[n];
+        place("main-screen Button " + std::to_string(n), {b.x1, b.y1, b.x2, b.y2},
+              std::string(b.icons));
     }
-    placements.push_back({18, "first page", {9, 8, 43, 30}, 5, 4});
-    placements.push_back({19, "next page", {309, 8, 343, 30}, 9, 6});
+    for (const auto& [role, b] :
+         {std::pair{"first page", kFirstPageButton}, std::pair{"next page", kNextPageButton}}) {
+        place(role, {b.rect.x1, b.rect.y1, b.rect.x2, b.rect.y2}, std::string(b.icons));
+    }
     return placements;
 }
 
