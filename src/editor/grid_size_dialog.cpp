@@ -6,18 +6,22 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/grid_size_dialog_layout.hpp"
 #include "editor/icon_editor.hpp"
 #include "editor/order_pair.hpp"
 #include "editor/tool.hpp"
 #include "editor/tools/rubber_band.hpp"
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "platform/system/memory.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
 #include "ui/input_fields.hpp"
+#include "ui/shown_pointer.hpp"
+#include "ui/wait_for_zone.hpp"
 
 namespace kelp {
 namespace {
@@ -27,18 +31,6 @@ constexpr std::uint8_t kPressedGridFace = 2;  // green
 constexpr std::uint8_t kGridFace = 7;
 constexpr std::uint16_t kBorderColour = 15;
 constexpr const char* kBorderImageLabel = "Save image for grid size change";
-
-// Where ReadNumber shows the Width and Height numbers: centred on these
-// points, three cells wide.
-constexpr int kNumberX = 169;
-constexpr int kWidthY = 113;
-constexpr int kHeightY = 130;
-constexpr int kNumberCells = 3;
-// The labels' text before the number ("Width:  ", "Height: ").
-constexpr int kLabelCells = 8;
-
-// The dialog's zones, in the order of its zone table.
-enum class DialogCommand { None, Width, Height, Border, Exit };
 
 // What the dialog has chosen so far. A size of 0 keeps that dimension.
 struct SizeChoice {
@@ -102,10 +94,6 @@ void BorderTool::CaptureBorder(Graphics& g, int c0, int r0, int c1, int r1) {
     choice_.borderTop = top - r0;
 }
 
-HotZone ZoneOf(const Button& b) {
-    return {b.x1, b.y1, b.x2, b.y2, 2, 1, 5};
-}
-
 // Reads a new width or height into value. The label shows its number one
 // pixel right of the cells where ReadNumber draws (and overdraws) it, so
 // the whole of the old number is cleared first: ReadNumber's erasing would
@@ -114,98 +102,131 @@ void ReadSize(Context& ctx, const Button& field, int y, std::int16_t& value) {
     Graphics& g = ctx.gfx;
     const int w = g.textwidth("W");
     const int h = g.textheight("I");
-    const int labelLeft = field.x1 + 4 + kLabelCells * w;
+    const int labelLeft = field.x1 + 4 + kSizeLabelCells * w;
     const int labelTop = field.y1 + 4;
-    const int fieldLeft = kNumberX - kNumberCells * w / 2;
+    const int fieldLeft = kSizeNumberX - kSizeNumberCells * w / 2;
     const int fieldTop = y - h / 2;
     g.setfillstyle(FillStyle::Solid, field.faceColor);
     g.bar(std::min(labelLeft, fieldLeft), std::min(labelTop, fieldTop),
-          std::max(labelLeft, fieldLeft) + kNumberCells * w - 1,
+          std::max(labelLeft, fieldLeft) + kSizeNumberCells * w - 1,
           std::max(labelTop, fieldTop) + h - 1);
-    ReadNumber(ctx, kNumberX, y, kLargestSize, value);
+    ReadNumber(ctx, kSizeNumberX, y, kLargestSize, value);
 }
 
-// Shows the dialog and runs it until Border or Exit, with the pointer
-// moving freely; the dialog is hidden again when it returns. The pointer is
-// hidden on entry and on return.
-DialogCommand RunDialog(IconEditor& editor, const GridSizeButtons& b, MainZones zones,
-                        SizeChoice& choice) {
-    Context& ctx = editor.context();
-    MouseDevice& mouse = ctx.mouse;
-    const MouseDevice::SnapSuspension freeMovement = mouse.SuspendSnapping();
-    b.width.label = "Width:  //C1" + IntToStr(choice.newColumns, kNumberCells);
-    b.height.label = "Height: //C1" + IntToStr(choice.newRows, kNumberCells);
-    b.panel.Show();
-    for (Button* button : {&b.width, &b.height, &b.border, &b.exit})
-        button->Show();
-    const std::array<HotZone, 4> table{ZoneOf(b.width), ZoneOf(b.height), ZoneOf(b.border),
-                                       ZoneOf(b.exit)};
-    const WordList dialogZones = MakeZoneList(table);
+// One run of the dialog, from the Grid button pressed to the new size.
+class GridSizeScreen {
+public:
+    GridSizeScreen(IconEditor& editor, const GridSizeButtons& buttons, MainZones zones)
+        : editor_(editor), ctx_(editor.context()), b_(buttons), zones_(zones) {}
 
-    DialogCommand command = DialogCommand::None;
-    do {
-        mouse.ShowPointer();
+    void Run() {
+        const HiddenPointer hidden(ctx_.mouse);
+        PressGridButton();
+        const GridSizeZone command = RunDialog();
+        Resize(command);
+        // A rectangle of the icon's present size changes nothing.
+        Release(choice_.borderImage);
+        ctx_.mouse.Flush();
+        RaiseGridButton();
+    }
+
+private:
+    // The Grid button green and pressed while the dialog runs; the dialog
+    // starts from the icon's size.
+    void PressGridButton() {
+        IconEditor& editor = editor_;
+        EditGrid& grid = editor.grid;
+        b_.grid.SetFaceColor(kPressedGridFace);
+        b_.grid.ToggleDown();
+        b_.grid.Show();
+        choice_.newRows = grid.rows;
+        choice_.newColumns = grid.columns;
+    }
+
+    void RaiseGridButton() {
+        b_.grid.SetFaceColor(kGridFace);
+        b_.grid.ToggleDown();
+        b_.grid.Show();
+    }
+
+    // The panel with the sizes chosen so far and its Buttons.
+    void Draw() {
+        b_.width.label = "Width:  //C1" + IntToStr(choice_.newColumns, kSizeNumberCells);
+        b_.height.label = "Height: //C1" + IntToStr(choice_.newRows, kSizeNumberCells);
+        b_.panel.Show();
+        for (Button* button : {&b_.width, &b_.height, &b_.border, &b_.exit})
+            button->Show();
+    }
+
+    // Shows the dialog and runs it until Border or Exit, with the pointer
+    // moving freely; the dialog is hidden again when it returns.
+    GridSizeZone RunDialog() {
+        MouseDevice& mouse = ctx_.mouse;
+        const MouseDevice::SnapSuspension freeMovement = mouse.SuspendSnapping();
+        Draw();
+        const std::array<HotZone, 4> table{ClickZone(b_.width), ClickZone(b_.height),
+                                           ClickZone(b_.border), ClickZone(b_.exit)};
+        const WordList dialogZones = MakeZoneList(table);
+
+        GridSizeZone command = GridSizeZone::Exit;
         do {
-            mouse.PollZones(dialogZones, true, true);
-        } while (mouse.ZoneIndex() == 0);
-        command = static_cast<DialogCommand>(mouse.ZoneIndex());
-        ctx.gfx.setcolor(1);
-        mouse.HidePointer();
-        switch (command) {
-            case DialogCommand::Width:
-                ReadSize(ctx, b.width, kWidthY, choice.newColumns);
-                break;
-            case DialogCommand::Height:
-                ReadSize(ctx, b.height, kHeightY, choice.newRows);
-                break;
-            case DialogCommand::Border: {
-                b.panel.Hide();
-                mouse.ShowPointer();
-                mouse.Flush();
-                // Presses outside the grid are ignored.
-                do {
-                    mouse.PollZones(zones.list, true, true);
-                } while (mouse.ZoneIndex() != zones.grid);
-                BorderTool border(ctx, editor, choice);
-                RunTool(border, mouse, kBorderColour);
-                mouse.HidePointer();
-                break;
+            {
+                const ShownPointer shown(mouse);
+                command = WaitForZone<GridSizeZone>(mouse, dialogZones);
+                ctx_.gfx.setcolor(1);
             }
-            case DialogCommand::None:
-            case DialogCommand::Exit:
+            Answer(command);
+            mouse.Flush();
+        } while (command != GridSizeZone::Border && command != GridSizeZone::Exit);
+
+        if (command != GridSizeZone::Border) {
+            b_.panel.Hide();
+            // The click on Exit lies over the grid: it must not draw there.
+            mouse.AwaitRelease(zones_.list);
+        }
+        return command;
+    }
+
+    void Answer(GridSizeZone zone) {
+        switch (zone) {
+            case GridSizeZone::Width:
+                ReadSize(ctx_, b_.width, kWidthNumberY, choice_.newColumns);
+                break;
+            case GridSizeZone::Height:
+                ReadSize(ctx_, b_.height, kHeightNumberY, choice_.newRows);
+                break;
+            case GridSizeZone::Border:
+                DragBorder();
+                break;
+            case GridSizeZone::Exit:
                 break;
         }
-        mouse.Flush();
-    } while (command != DialogCommand::Border && command != DialogCommand::Exit);
-
-    if (command != DialogCommand::Border) {
-        b.panel.Hide();
-        // The click on Exit lies over the grid: it must not draw there.
-        mouse.AwaitRelease(zones.list, true, true);
     }
-    return command;
-}
 
-}  // namespace
+    // The dialog makes way for a rectangle dragged in the grid; presses
+    // outside the grid are ignored.
+    void DragBorder() {
+        MouseDevice& mouse = ctx_.mouse;
+        b_.panel.Hide();
+        const ShownPointer shown(mouse);
+        mouse.Flush();
+        do {
+            mouse.PollZones(zones_.list);
+        } while (mouse.ZoneIndex() != zones_.grid);
+        BorderTool border(ctx_, editor_, choice_);
+        RunTool(border, mouse, kBorderColour);
+    }
 
-void GridSizeDialog(IconEditor& editor, const GridSizeButtons& buttons, MainZones zones) {
-    Context& ctx = editor.context();
-    MouseDevice& mouse = ctx.mouse;
-    EditGrid& grid = editor.grid;
-    SizeChoice choice;
-    mouse.HidePointer();
-    buttons.grid.SetFaceColor(kPressedGridFace);
-    buttons.grid.ToggleDown();
-    buttons.grid.Show();
-    choice.newRows = grid.rows;
-    choice.newColumns = grid.columns;
-
-    const DialogCommand command = RunDialog(editor, buttons, zones, choice);
-
-    if (choice.newRows == 0) choice.newRows = grid.rows;
-    if (choice.newColumns == 0) choice.newColumns = grid.columns;
-    const bool resized = choice.newRows != grid.rows || choice.newColumns != grid.columns;
-    if (resized && !choice.borderTooLarge) {
+    // Whenever the size changes the grid is made again for it, black, and
+    // Border's pixels are put into it.
+    void Resize(GridSizeZone command) {
+        IconEditor& editor = editor_;
+        SizeChoice& choice = choice_;
+        EditGrid& grid = editor.grid;
+        if (choice.newRows == 0) choice.newRows = grid.rows;
+        if (choice.newColumns == 0) choice.newColumns = grid.columns;
+        const bool resized = choice.newRows != grid.rows || choice.newColumns != grid.columns;
+        if (!resized || choice.borderTooLarge) return;
         grid.ShowFrame();
         // With Grid Lock down this installs the new cells' snapping.
         editor.ResizeGrid(choice.newRows, choice.newColumns);
@@ -213,22 +234,27 @@ void GridSizeDialog(IconEditor& editor, const GridSizeButtons& buttons, MainZone
         grid.Draw();
         editor.savedRows = choice.newRows;
         editor.savedColumns = choice.newColumns;
-        if (command == DialogCommand::Border) {
+        if (command == GridSizeZone::Border) {
             if (!choice.borderImage.empty()) {
-                ctx.gfx.putimage(editor.iconX(choice.borderLeft), editor.iconY(choice.borderTop),
-                                 choice.borderImage.data(), PutMode::Copy);
+                ctx_.gfx.putimage(editor.iconX(choice.borderLeft), editor.iconY(choice.borderTop),
+                                  choice.borderImage.data(), PutMode::Copy);
             }
             editor.Refresh(0, 0);
         }
     }
-    // A rectangle of the icon's present size changes nothing.
-    Release(choice.borderImage);
 
-    mouse.Flush();
-    buttons.grid.SetFaceColor(kGridFace);
-    buttons.grid.ToggleDown();
-    buttons.grid.Show();
-    mouse.ShowPointer();
+    IconEditor& editor_;
+    Context& ctx_;
+    const GridSizeButtons& b_;
+    MainZones zones_;
+    SizeChoice choice_;
+};
+
+}  // namespace
+
+void GridSizeDialog(IconEditor& editor, const GridSizeButtons& buttons, MainZones zones) {
+    GridSizeScreen screen(editor, buttons, zones);
+    screen.Run();
 }
 
 }  // namespace kelp

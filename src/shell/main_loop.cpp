@@ -13,12 +13,12 @@ LoopEnd MainLoop::Run() {
     screen_.document().saved = true;
     while (!commands_.done()) {
         if (LeaveOnCloseRequest()) return LoopEnd::Close;
-        mouse.PollZones(screen_.zones(), true, true);
+        mouse.PollZones(screen_.zones());
         const Command command = CommandOfZone(mouse.ZoneIndex());
         if (mouse.Buttons() == 0) continue;
         commands_.Run(command);
         if (commands_.LoopWaitsForRelease(command)) {
-            mouse.AwaitRelease(screen_.zones(), true, true);
+            mouse.AwaitRelease(screen_.zones());
         }
         mouse.FlushKeyboard();
         if (afterCommand_) afterCommand_(command);
@@ -32,7 +32,7 @@ bool MainLoop::LeaveOnCloseRequest() {
     backend.clearCloseRequest();
     if (commands_.LeaveOnCloseRequest()) return true;
     // As after a command: the click that answered must not reach the grid.
-    screen_.context().mouse.AwaitRelease(screen_.zones(), true, true);
+    screen_.context().mouse.AwaitRelease(screen_.zones());
     return false;
 }
 

@@ -35,7 +35,7 @@ void CutPasteTool::Apply(Graphics& g, int c0, int r0, int c1, int r1) {
         g.rectangle(xa, ya, xb, yb);
         mouse.ShowPointer();
         do {
-            mouse.PollZones(zones_.list, true, true);
+            mouse.PollZones(zones_.list);
             if (mouse.X() != xb || mouse.Y() != yb) {
                 mouse.HidePointer();
                 g.rectangle(xa, ya, xb, yb);

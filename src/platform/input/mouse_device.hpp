@@ -89,7 +89,8 @@ public:
     void PollZones(std::span<const std::int16_t> list, bool withShape = true, bool withPoll = true);
     // PollZones until no zone is reported, then Flush. With every button up
     // and no press counted it takes no poll.
-    void AwaitRelease(std::span<const std::int16_t> list, bool withShape, bool withPoll);
+    void AwaitRelease(std::span<const std::int16_t> list, bool withShape = true,
+                      bool withPoll = true);
     // Drops pending presses and releases and waits until no button is held.
     void Flush();
     // Switches to pointer picture k (1 mouse, 2 hand); 0 keeps the current one.
