@@ -70,10 +70,6 @@ struct Cells {
     int perRow = 1;
 };
 
-ScreenRect RectOf(const Button& b) {
-    return {b.x1, b.y1, b.x2, b.y2};
-}
-
 // One run of the table, from its drawing to the choice.
 class IconChoiceScreen {
 public:

@@ -8,6 +8,7 @@
 #include "icons/icon_choice_table.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/graphics/text_settings_guard.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
@@ -43,9 +44,10 @@ void ShowNumberInField(Graphics& gfx, std::int16_t number) {
 void IconNumberCommand(IconEditor& editor, Document& document, Button& iconButton) {
     Context& ctx = editor.context();
     iconButton.ToggleDown();
-    ctx.mouse.HidePointer();
-    ShowNumberInField(ctx.gfx, document.iconNumber);
-    ctx.mouse.ShowPointer();
+    {
+        const HiddenPointer hidden(ctx.mouse);
+        ShowNumberInField(ctx.gfx, document.iconNumber);
+    }
 
     std::int16_t n = document.iconNumber;
     ReadNumber(ctx, kFieldX, kFieldY, document.nextIconNumber, n);
@@ -57,9 +59,8 @@ void IconNumberCommand(IconEditor& editor, Document& document, Button& iconButto
         document.iconNumber = n;
     }
 
-    ctx.mouse.HidePointer();
+    const HiddenPointer hidden(ctx.mouse);
     Remake(iconButton, kIconNumberPlace, IconNumberLabel(document.iconNumber));
-    ctx.mouse.ShowPointer();
 }
 
 }  // namespace kelp

@@ -14,6 +14,7 @@
 #include "palette/rgb_file.hpp"
 #include "palette/slider.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
@@ -21,6 +22,8 @@
 #include "ui/file_selector.hpp"
 #include "ui/input_fields.hpp"
 #include "ui/message_box.hpp"
+#include "ui/vga_only_notice.hpp"
+#include "ui/wait_for_zone.hpp"
 
 namespace kelp {
 
@@ -29,24 +32,8 @@ namespace {
 constexpr std::string_view kNewFileQuestion = "//C1New File?";
 constexpr std::string_view kFilePatterns = "*.RGB";
 
-void InitAt(Button& button, PaletteRect r, std::string_view label) {
-    button.Init(r.x1, r.y1, r.x2, r.y2, label);
-}
-
 std::int16_t Nearest(double value) {
     return static_cast<std::int16_t>(std::round(value));
-}
-
-// The notice of a display that is not VGA, left until Continue is clicked.
-// Neither Button is hidden: the caller's redraw paints over them.
-void ShowNotVgaNotice(Context& ctx) {
-    Button notice(ctx);
-    Button continueButton(ctx);
-    InitAt(notice, kNoticeSpec.rect, kNoticeSpec.label);
-    InitAt(continueButton, kContinueSpec.rect, kContinueSpec.label);
-    notice.Show();
-    while (!continueButton.Press()) {
-    }
 }
 
 // One run of the screen, from its drawing to Exit.
@@ -70,10 +57,8 @@ public:
     void Run() {
         Draw();
         const WordList zones = MakeZoneList(kPaletteZones);
-        MouseDevice& mouse = ctx_.mouse;
         while (!done_) {
-            mouse.PollZones(zones, true, true);
-            switch (static_cast<PaletteZone>(mouse.ZoneIndex())) {
+            switch (WaitForZone<PaletteZone>(ctx_.mouse, zones)) {
                 case PaletteZone::None:
                     break;
                 case PaletteZone::Swatches:
@@ -119,15 +104,15 @@ private:
     static std::string ShownFileName(std::string_view name) { return CutTo(name, kFileBoxRoom); }
 
     void Draw() {
-        InitAt(panel_, kPanelSpec.rect, kPanelSpec.label);
-        InitAt(colourBox_, kColourBoxRect, ColourLabel(palette_.table[0].name));
-        InitAt(fileBox_, kFileBoxRect,
+        panel_.Init(kPanelSpec);
+        colourBox_.Init(kColourBoxRect, ColourLabel(palette_.table[0].name));
+        fileBox_.Init(kFileBoxRect,
                std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
-        InitAt(load_, kLoadSpec.rect, kLoadSpec.label);
-        InitAt(exit_, kExitSpec.rect, kExitSpec.label);
-        InitAt(save_, kSaveSpec.rect, kSaveSpec.label);
+        load_.Init(kLoadSpec);
+        exit_.Init(kExitSpec);
+        save_.Init(kSaveSpec);
         for (std::size_t k = 0; k < sliders_.size(); ++k) {
-            const PaletteRect& r = kSliderRects[k];
+            const ScreenRect& r = kSliderRects[k];
             sliders_[k].Init(r.x1, r.y1, r.x2, r.y2, kLowestIntensity, kHighestIntensity);
             sliders_[k].SetWholeNumbers(true);
         }
@@ -140,17 +125,16 @@ private:
 
         Graphics& gfx = ctx_.gfx;
         for (int colour = 0; colour < static_cast<int>(kColourCount); ++colour) {
-            InitAt(swatch_, SwatchRect(colour), "");
+            swatch_.Init(SwatchRect(colour), "");
             swatch_.SetFaceColor(0);
             swatch_.ToggleDown();
             swatch_.Show();
-            const PaletteRect inside = SwatchInside(colour);
-            ctx_.mouse.HidePointer();
+            const ScreenRect inside = SwatchInside(colour);
+            const HiddenPointer hidden(ctx_.mouse);
             gfx.setfillstyle(FillStyle::Solid, colour);
             gfx.bar(inside.x1, inside.y1, inside.x2, inside.y2);
-            ctx_.mouse.ShowPointer();
         }
-        InitAt(marker_, MarkerRect(0), "");
+        marker_.Init(MarkerRect(0), "");
         marker_.SetFaceColor(0);
         marker_.SetSaveBackground(true);
         marker_.Show();
@@ -173,7 +157,7 @@ private:
 
     // The colour box shows the selected colour's name.
     void ShowColourName() {
-        InitAt(colourBox_, kColourBoxRect, ColourLabel(entry().name));
+        colourBox_.Init(kColourBoxRect, ColourLabel(entry().name));
         colourBox_.Show();
     }
 
@@ -184,7 +168,7 @@ private:
         const int row = (mouse.Y() - kSwatchCellsY) / kSwatchStepY;
         const int column = (mouse.X() - kSwatchCellsX) / kSwatchStepX;
         selected_ = std::clamp(row * kSwatchesPerRow + column, 0, int(kColourCount) - 1);
-        InitAt(marker_, MarkerRect(selected_), "");
+        marker_.Init(MarkerRect(selected_), "");
         marker_.SetFaceColor(static_cast<std::uint8_t>(selected_));
         marker_.SetSaveBackground(true);
         marker_.Show();
@@ -229,7 +213,7 @@ private:
             }
             if (FileExists(text)) {
                 palette_.fileName = text;
-                InitAt(fileBox_, kFileBoxRect,
+                fileBox_.Init(kFileBoxRect,
                        std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
             }
         }
@@ -290,7 +274,7 @@ private:
 void PaletteScreen(Context& ctx, Palette& palette) {
     if (ctx.gfx.getmaxmode() == 1) {
         // Only the EGA driver has a single mode.
-        ShowNotVgaNotice(ctx);
+        ShowVgaOnlyNotice(ctx, NoticeEnd::StaysForRedraw);
         return;
     }
     PaletteEditor editor(ctx, palette);

@@ -8,6 +8,7 @@
 
 #include "editor/drawing_state.hpp"
 #include "platform/input/zones.hpp"
+#include "ui/screen_rect.hpp"
 
 namespace kelp {
 
@@ -131,36 +132,36 @@ inline constexpr std::string_view kMenuBarText =
 
 // The 30 command zones; the zone number is the main loop's command number.
 inline constexpr std::array<HotZone, 30> kMainZones{{
-    {92, 26, 538, 306, 2, 0, 5},    // 1 editing grid (bottom follows maxY)
-    {1, 321, 635, 346, 2, 1, 5},    // 2 colour bar (follows maxY)
-    {554, 31, 632, 53, 2, 1, 5},    // 3 Grid Lock
-    {554, 61, 590, 89, 2, 1, 5},    // 4 pixel tool
-    {596, 61, 632, 89, 2, 1, 5},    // 5 line tool
-    {554, 94, 590, 122, 2, 1, 5},   // 6 rectangle tool
-    {596, 94, 632, 122, 2, 1, 5},   // 7 filled rectangle tool
-    {554, 127, 590, 155, 2, 1, 5},  // 8 ellipse tool
-    {596, 127, 632, 155, 2, 1, 5},  // 9 filled ellipse tool
-    {596, 226, 632, 254, 2, 1, 5},  // 10 flood fill tool
-    {554, 193, 590, 221, 2, 1, 5},  // 11 cut and paste tool
-    {596, 193, 632, 221, 2, 1, 5},  // 12 magnify tool
-    {554, 160, 571, 188, 2, 1, 5},  // 13 shift left
-    {573, 160, 590, 188, 2, 1, 5},  // 14 shift right
-    {596, 160, 632, 173, 2, 1, 5},  // 15 shift up
-    {596, 175, 632, 188, 2, 1, 5},  // 16 shift down
-    {554, 226, 590, 254, 2, 1, 5},  // 17 reserved
-    {7, 203, 40, 231, 2, 1, 5},     // 18 Save
-    {46, 203, 80, 231, 2, 1, 5},    // 19 Load
-    {7, 102, 80, 118, 2, 1, 5},     // 20 Grid
-    {7, 123, 80, 148, 2, 1, 5},     // 21 FileType
-    {7, 153, 80, 178, 2, 1, 5},     // 22 FileName
-    {7, 183, 80, 198, 2, 1, 5},     // 23 Icon
-    {554, 262, 632, 279, 2, 1, 5},  // 24 Undo
-    {554, 287, 632, 303, 2, 1, 5},  // 25 Clear
-    {7, 236, 80, 252, 2, 1, 5},     // 26 Exit
-    {2, 0, 40, 15, 2, 1, 5},        // 27 menu word "Info"
-    {87, 0, 130, 15, 2, 1, 5},      // 28 menu word "Help"
-    {174, 0, 269, 15, 2, 1, 5},     // 29 menu word "Video-Mode"
-    {313, 0, 378, 15, 2, 1, 5},     // 30 menu word "Palette"
+    DragZone({92, 26, 538, 306}),    // 1 editing grid (bottom follows maxY)
+    ClickZone(1, 321, 635, 346),    // 2 colour bar (follows maxY)
+    ClickZone(554, 31, 632, 53),    // 3 Grid Lock
+    ClickZone(554, 61, 590, 89),    // 4 pixel tool
+    ClickZone(596, 61, 632, 89),    // 5 line tool
+    ClickZone(554, 94, 590, 122),   // 6 rectangle tool
+    ClickZone(596, 94, 632, 122),   // 7 filled rectangle tool
+    ClickZone(554, 127, 590, 155),  // 8 ellipse tool
+    ClickZone(596, 127, 632, 155),  // 9 filled ellipse tool
+    ClickZone(596, 226, 632, 254),  // 10 flood fill tool
+    ClickZone(554, 193, 590, 221),  // 11 cut and paste tool
+    ClickZone(596, 193, 632, 221),  // 12 magnify tool
+    ClickZone(554, 160, 571, 188),  // 13 shift left
+    ClickZone(573, 160, 590, 188),  // 14 shift right
+    ClickZone(596, 160, 632, 173),  // 15 shift up
+    ClickZone(596, 175, 632, 188),  // 16 shift down
+    ClickZone(554, 226, 590, 254),  // 17 reserved
+    ClickZone(7, 203, 40, 231),     // 18 Save
+    ClickZone(46, 203, 80, 231),    // 19 Load
+    ClickZone(7, 102, 80, 118),     // 20 Grid
+    ClickZone(7, 123, 80, 148),     // 21 FileType
+    ClickZone(7, 153, 80, 178),     // 22 FileName
+    ClickZone(7, 183, 80, 198),     // 23 Icon
+    ClickZone(554, 262, 632, 279),  // 24 Undo
+    ClickZone(554, 287, 632, 303),  // 25 Clear
+    ClickZone(7, 236, 80, 252),     // 26 Exit
+    ClickZone(2, 0, 40, 15),        // 27 menu word "Info"
+    ClickZone(87, 0, 130, 15),      // 28 menu word "Help"
+    ClickZone(174, 0, 269, 15),     // 29 menu word "Video-Mode"
+    ClickZone(313, 0, 378, 15),     // 30 menu word "Palette"
 }};
 
 // A main-screen Button as first made. Buttons 1, 2, 27 and the information

@@ -10,21 +10,19 @@
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/video_mode_layout.hpp"
 #include "ui/button.hpp"
 #include "ui/message_box.hpp"
+#include "ui/vga_only_notice.hpp"
+#include "ui/wait_for_zone.hpp"
 
 namespace kelp {
 
 namespace {
 
-// The menu's two choices, lying on their entries; a zone's number is the
-// graphics mode it chooses.
-constexpr std::array<HotZone, 2> kModeZones{{
-    {183, 45, 326, 59, 2, 1, 5},  // 1: EGAHi, 640 x 350
-    {183, 65, 326, 79, 2, 1, 5},  // 2: VGAHi, 640 x 480
-}};
-
-// Opens the menu in its frame until a mode is clicked; the mode.
+// Opens the menu in its frame until a mode is clicked; the mode. The zones
+// lie on the lines of the two modes: a zone's number is the graphics mode
+// it chooses (1 EGAHi, 640 x 350; 2 VGAHi, 640 x 480).
 int ChooseMode(Context& ctx, Button& frame, const std::string& screenName) {
     MouseDevice& mouse = ctx.mouse;
     const std::array<std::string, 3> labels{
@@ -32,45 +30,23 @@ int ChooseMode(Context& ctx, Button& frame, const std::string& screenName) {
         "//C1EGAHi { 640x350 }",
         "//C1VGAHi { 640x480 }",
     };
-    std::array<Button, 3> entries{Button(ctx), Button(ctx), Button(ctx)};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int top = frame.y1 + 5 + 20 * static_cast<int>(i);
-        entries[i].Init(frame.x1 + 5, top, frame.x2 - 5, top + 14, labels[i]);
-    }
+    std::array<Button, 3> lines{Button(ctx), Button(ctx), Button(ctx)};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i].Init(VideoModeLineRect(RectOf(frame), static_cast<int>(i)), labels[i]);
 
     int mode = 0;
     {
         const MouseDevice::SnapSuspension freely = mouse.SuspendSnapping();
         frame.Show();
-        for (Button& entry : entries)
-            entry.Show();
-        const WordList zones = MakeZoneList(kModeZones);
-        do {
-            mouse.PollZones(zones, true, true);
-        } while (mouse.ZoneIndex() == 0);
-        mode = mouse.ZoneIndex();
+        for (Button& line : lines)
+            line.Show();
+        const std::array<HotZone, 2> zones{ClickZone(lines[1]), ClickZone(lines[2])};
+        mode = WaitForZone(mouse, MakeZoneList(zones));
     }
     frame.Hide();  // the screen under the whole menu comes back
-    for (Button& entry : entries)
-        entry.Done();
+    for (Button& line : lines)
+        line.Done();
     return mode;
-}
-
-// The driver has no mode to switch to: a notice until its Continue button
-// is clicked.
-void ShowSingleModeNotice(Context& ctx) {
-    const MouseDevice::SnapSuspension freely = ctx.mouse.SuspendSnapping();
-    Button notice(ctx);
-    notice.Init(175, 166, 455, 210, "//C1//JHThis option only available on VGA");
-    notice.SetSaveBackground(true);
-    Button continueButton(ctx);
-    continueButton.Init(275, 185, 355, 205, "//C1//JH//JVContinue");
-    notice.Show();
-    while (!continueButton.Press()) {
-    }
-    notice.Hide();
-    continueButton.Done();
-    notice.Done();
 }
 
 }  // namespace
@@ -78,7 +54,9 @@ void ShowSingleModeNotice(Context& ctx) {
 void VideoModeCommand(MainScreen& screen) {
     Context& ctx = screen.context();
     if (ctx.gfx.getmaxmode() <= 1) {
-        ShowSingleModeNotice(ctx);
+        // The driver has no mode to switch to.
+        const MouseDevice::SnapSuspension freely = ctx.mouse.SuspendSnapping();
+        ShowVgaOnlyNotice(ctx, NoticeEnd::ScreenPutBack);
         return;
     }
     const int mode = ChooseMode(ctx, screen.button(MainButton::VideoModeMenu), screen.screenName());

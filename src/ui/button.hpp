@@ -93,6 +93,11 @@ private:
     SavedArea saved_;
 };
 
+// The Button's rectangle.
+inline ScreenRect RectOf(const Button& b) {
+    return {b.x1, b.y1, b.x2, b.y2};
+}
+
 // The click zone that lies on the Button.
 inline HotZone ClickZone(const Button& b) {
     return ClickZone(b.x1, b.y1, b.x2, b.y2);

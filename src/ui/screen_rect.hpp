@@ -29,4 +29,13 @@ constexpr HotZone ClickZone(ScreenRect r) {
     return ClickZone(r.x1, r.y1, r.x2, r.y2);
 }
 
+// The zone of a control that follows the pointer while a button is held
+// (the sliders, the grid): the hand pointer, the left or right button read
+// as it is at each poll.
+constexpr HotZone DragZone(ScreenRect r) {
+    HotZone zone = ClickZone(r);
+    zone.pollMode = static_cast<std::int16_t>(ZonePoll::Held);
+    return zone;
+}
+
 }  // namespace kelp
