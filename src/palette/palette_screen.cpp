@@ -106,8 +106,7 @@ private:
     void Draw() {
         panel_.Init(kPanelSpec);
         colourBox_.Init(kColourBoxRect, ColourLabel(palette_.table[0].name));
-        fileBox_.Init(kFileBoxRect,
-               std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
         load_.Init(kLoadSpec);
         exit_.Init(kExitSpec);
         save_.Init(kSaveSpec);
@@ -214,7 +213,7 @@ private:
             if (FileExists(text)) {
                 palette_.fileName = text;
                 fileBox_.Init(kFileBoxRect,
-                       std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+                              std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
             }
         }
         fileBox_.Show();

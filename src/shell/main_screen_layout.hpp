@@ -132,7 +132,7 @@ inline constexpr std::string_view kMenuBarText =
 
 // The 30 command zones; the zone number is the main loop's command number.
 inline constexpr std::array<HotZone, 30> kMainZones{{
-    DragZone({92, 26, 538, 306}),    // 1 editing grid (bottom follows maxY)
+    DragZone({92, 26, 538, 306}),   // 1 editing grid (bottom follows maxY)
     ClickZone(1, 321, 635, 346),    // 2 colour bar (follows maxY)
     ClickZone(554, 31, 632, 53),    // 3 Grid Lock
     ClickZone(554, 61, 590, 89),    // 4 pixel tool

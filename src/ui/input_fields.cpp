@@ -129,7 +129,6 @@ void ReadText(Context& ctx, const CharSet& allowed, int x, int y, std::string& t
         gfx.outtextxy(x, y, typed);
         text = typed;
     } while (key != Keyboard::kEnter);
-
 }
 
 }  // namespace kelp

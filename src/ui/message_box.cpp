@@ -38,7 +38,7 @@ public:
 
     int answerCount() const {
         return static_cast<int>(std::count_if(answers_.begin(), answers_.end(),
-                                               [](std::string_view a) { return !a.empty(); }));
+                                              [](std::string_view a) { return !a.empty(); }));
     }
 
     // The box and the present buttons.

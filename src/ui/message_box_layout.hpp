@@ -39,10 +39,9 @@ constexpr MessageBoxLayout LayOutMessageBox(int maxX, int maxY, int charWidth, i
     const int width = std::max(charWidth * (messageLength + 1),
                                (bw + 2 * kAnswerMargin) * answers + 2 * kAnswerMargin);
     const bool bar = messageLength == 0;
-    const ScreenRect box{(maxX - width) / 2,
-                         bar ? maxY - kAnswerBarTop : maxY / 2 - kMessageBoxHalfHeight,
-                         (maxX + width) / 2,
-                         bar ? maxY - kAnswerBarBottom : maxY / 2 + kMessageBoxHalfHeight};
+    const ScreenRect box{
+        (maxX - width) / 2, bar ? maxY - kAnswerBarTop : maxY / 2 - kMessageBoxHalfHeight,
+        (maxX + width) / 2, bar ? maxY - kAnswerBarBottom : maxY / 2 + kMessageBoxHalfHeight};
     const int top = box.y2 - kAnswerTop;
     const int bottom = box.y2 - kAnswerBottom;
     const int reach = kAnswerMargin + bw + kAnswerPadding;

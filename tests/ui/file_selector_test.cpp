@@ -16,6 +16,7 @@
 #include "platform/system/directory.hpp"
 #include "support/picture.hpp"
 #include "support/temp_dir.hpp"
+#include "ui/file_selector_layout.hpp"
 #include "ui/ui_pictures.hpp"
 #include "ui/ui_screen.hpp"
 
@@ -82,7 +83,8 @@ struct Dialog {
         EXPECT_NE(it, entries.end()) << name;
         return static_cast<int>(it - entries.begin());
     }
-    int bottom() { return gfx().getmaxy() - 54; }
+    // The list box's bottom edge, which follows the screen height.
+    int bottom() { return LayOutFileSelector(gfx().getmaxy()).listBox.y2; }
 
     // The directory line as it must look: its label and the directory.
     Canvas directoryLine(const std::string& directory) {
