@@ -121,32 +121,38 @@ public:
 
     void Run() {
         const HiddenPointer hidden(ctx_.mouse);
-        PressGridButton();
+        const PressedGridButton pressed(b_.grid);
+        StartFromIconSize();
         const GridSizeZone command = RunDialog();
         Resize(command);
         // A rectangle of the icon's present size changes nothing.
         Release(choice_.borderImage);
         ctx_.mouse.Flush();
-        RaiseGridButton();
     }
 
 private:
-    // The Grid button green and pressed while the dialog runs; the dialog
-    // starts from the icon's size.
-    void PressGridButton() {
+    // The Grid button, green and pressed while the dialog runs.
+    class PressedGridButton {
+    public:
+        explicit PressedGridButton(Button& grid) : grid_(grid) { Redraw(kPressedGridFace); }
+        ~PressedGridButton() { Redraw(kGridFace); }
+        PressedGridButton(const PressedGridButton&) = delete;
+        PressedGridButton& operator=(const PressedGridButton&) = delete;
+
+    private:
+        void Redraw(std::uint8_t face) {
+            grid_.SetFaceColor(face);
+            grid_.ToggleDown();
+            grid_.Show();
+        }
+        Button& grid_;
+    };
+
+    void StartFromIconSize() {
         IconEditor& editor = editor_;
         EditGrid& grid = editor.grid;
-        b_.grid.SetFaceColor(kPressedGridFace);
-        b_.grid.ToggleDown();
-        b_.grid.Show();
         choice_.newRows = grid.rows;
         choice_.newColumns = grid.columns;
-    }
-
-    void RaiseGridButton() {
-        b_.grid.SetFaceColor(kGridFace);
-        b_.grid.ToggleDown();
-        b_.grid.Show();
     }
 
     // The panel with the sizes chosen so far and its Buttons.
