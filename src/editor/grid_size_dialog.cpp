@@ -191,28 +191,21 @@ DialogCommand RunDialog(IconEditor& editor, const GridSizeButtons& b, MainZones 
 void GridSizeDialog(IconEditor& editor, const GridSizeButtons& buttons, MainZones zones) {
     Context& ctx = editor.context();
     MouseDevice& mouse = ctx.mouse;
-    EditGrid& grid = editor.grid;
     SizeChoice choice;
     mouse.HidePointer();
     buttons.grid.SetFaceColor(kPressedGridFace);
     buttons.grid.ToggleDown();
     buttons.grid.Show();
-    choice.newRows = grid.rows;
-    choice.newColumns = grid.columns;
+    choice.newRows = editor.rows();
+    choice.newColumns = editor.columns();
 
     const DialogCommand command = RunDialog(editor, buttons, zones, choice);
 
-    if (choice.newRows == 0) choice.newRows = grid.rows;
-    if (choice.newColumns == 0) choice.newColumns = grid.columns;
-    const bool resized = choice.newRows != grid.rows || choice.newColumns != grid.columns;
+    if (choice.newRows == 0) choice.newRows = editor.rows();
+    if (choice.newColumns == 0) choice.newColumns = editor.columns();
+    const bool resized = choice.newRows != editor.rows() || choice.newColumns != editor.columns();
     if (resized && !choice.borderTooLarge) {
-        grid.ShowFrame();
-        // With Grid Lock down this installs the new cells' snapping.
-        editor.ResizeGrid(choice.newRows, choice.newColumns);
-        editor.RebuildPreview();
-        grid.Draw();
-        editor.savedRows = choice.newRows;
-        editor.savedColumns = choice.newColumns;
+        editor.ResizeTo(choice.newRows, choice.newColumns);
         if (command == DialogCommand::Border) {
             if (!choice.borderImage.empty()) {
                 ctx.gfx.putimage(editor.iconX(choice.borderLeft), editor.iconY(choice.borderTop),

@@ -91,7 +91,7 @@ void IconChoiceTable(IconEditor& editor, const Document& document, std::int16_t&
     Context& ctx = editor.context();
     MouseDevice& mouse = ctx.mouse;
     Graphics& gfx = ctx.gfx;
-    const Button& frame = editor.grid.frame;
+    const ScreenRect frame = editor.gridFrame();
     const std::int16_t next = document.nextIconNumber;
 
     mouse.HidePointer();
@@ -228,8 +228,7 @@ void IconChoiceTable(IconEditor& editor, const Document& document, std::int16_t&
 
     number = std::clamp<std::int16_t>(number, 1, std::max<std::int16_t>(next, 1));
     bar.Hide();
-    editor.grid.Draw();
-    editor.Refresh(0, 0);
+    editor.RedrawGrid();
     mouse.ShowPointer();
 }
 

@@ -15,7 +15,7 @@ namespace {
 // start-up grid of 20 x 32 cells.
 class IconEditorTest : public test::EditorFixture {
 protected:
-    int CellColour(int row, int column) const { return editor.grid.CellColor(row, column); }
+    int CellColour(int row, int column) const { return editor.grid().CellColor(row, column); }
     int IconPixel(int c, int r) const {
         return s.platform.graphics.pixel(editor.iconX(c), editor.iconY(r));
     }
@@ -30,13 +30,13 @@ TEST_F(IconEditorTest, ThePreviewBoxHoldsABlackIconWithAMargin) {
     EXPECT_EQ(editor.iconX(0), 28);
     EXPECT_EQ(editor.iconY(0), 32);
     EXPECT_TRUE(test::RegionMatches(s.gfx(), 26, 31, test::Solid(36, 22, 0)));
-    EXPECT_EQ(editor.undoImage.size(), Graphics::imagesize(24, 29, 63, 54));
-    EXPECT_EQ(image::Width(editor.undoImage.data()), 40);
-    EXPECT_EQ(image::Height(editor.undoImage.data()), 26);
+    EXPECT_EQ(editor.snapshot().size(), Graphics::imagesize(24, 29, 63, 54));
+    EXPECT_EQ(image::Width(editor.snapshot().data()), 40);
+    EXPECT_EQ(image::Height(editor.snapshot().data()), 26);
 }
 
 TEST_F(IconEditorTest, SetPixelPaintsTheIconPixelAndItsCell) {
-    editor.SetPixel(editor.grid.CellCenter(3, 5).first, editor.grid.CellCenter(3, 5).second, 12);
+    editor.SetPixel(editor.CellCenter(3, 5).first, editor.CellCenter(3, 5).second, 12);
     EXPECT_EQ(IconPixel(4, 2), 12);
     EXPECT_EQ(CellColour(3, 5), 12);
     // Outside the cells nothing happens.
@@ -66,17 +66,15 @@ TEST_F(IconEditorTest, RefreshWithADisplacementShowsTheShiftedIcon) {
 }
 
 TEST_F(IconEditorTest, RebuildPreviewMakesTheIconBlackAndSnapshotsIt) {
-    editor.SetPixel(editor.grid.CellCenter(1, 1).first, editor.grid.CellCenter(1, 1).second, 14);
-    ASSERT_TRUE(editor.ResizeGrid(16, 16));
-    editor.RebuildPreview();
-    editor.grid.Draw();
+    editor.SetPixel(editor.CellCenter(1, 1).first, editor.CellCenter(1, 1).second, 14);
+    ASSERT_TRUE(editor.ResizeTo(16, 16));
     EXPECT_EQ(preview.x1, 32);
     EXPECT_EQ(preview.x2, 55);
     EXPECT_EQ(preview.y2, 50);
     EXPECT_TRUE(test::RegionMatches(s.gfx(), 34, 31, test::Solid(20, 18, 0)));
     EXPECT_EQ(CellColour(1, 1), 0);
     // The undo image is the black box.
-    s.gfx().putimage(0, 100, editor.undoImage.data(), PutMode::Copy);
+    editor.StampSnapshot(0, 100);
     EXPECT_TRUE(test::RegionMatches(s.gfx(), 2, 102, test::Solid(20, 18, 0)));
 }
 
