@@ -101,8 +101,6 @@ public:
     const EditGrid& grid() const { return grid_; }
 
     Context& context() const { return ctx_; }
-    // The box that holds the icon at true size, with its margin and bevel.
-    const Button& previewBox() const { return preview_; }
 
 private:
     // Resizes the grid and installs its snap table while Grid Lock is down.
@@ -115,6 +113,7 @@ private:
     void ShowView(std::uint8_t frameColour, int rows, int columns);
 
     Context& ctx_;
+    // The box that holds the icon at true size, with its margin and bevel.
     Button& preview_;
     Button& gridLock_;
     EditGrid grid_;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "editor/editor_fixture.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "support/picture.hpp"
@@ -76,6 +79,77 @@ TEST_F(IconEditorTest, RebuildPreviewMakesTheIconBlackAndSnapshotsIt) {
     // The undo image is the black box.
     editor.StampSnapshot(0, 100);
     EXPECT_TRUE(test::RegionMatches(s.gfx(), 2, 102, test::Solid(20, 18, 0)));
+}
+
+// An icon whose every pixel differs from its neighbours: 1 + (c + 3r) % 14.
+class PatternedIcon : public IconEditorTest {
+protected:
+    PatternedIcon() {
+        for (int r = 0; r < 20; ++r) {
+            for (int c = 0; c < 32; ++c)
+                s.gfx().putpixel(editor.iconX(c), editor.iconY(r), Colour(c, r));
+        }
+        editor.Refresh(0, 0);
+    }
+    static int Colour(int c, int r) { return 1 + (c + 3 * r) % 14; }
+    // Every cell shows the icon pixel of the window from (c0, r0).
+    ::testing::AssertionResult CellsShowFrom(int c0, int r0) const {
+        for (int row = 1; row <= editor.rows(); ++row) {
+            for (int column = 1; column <= editor.columns(); ++column) {
+                if (CellColour(row, column) != Colour(c0 + column - 1, r0 + row - 1))
+                    return ::testing::AssertionFailure() << "cell (" << row << ", " << column
+                                                         << ") is " << CellColour(row, column);
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// The corners may come in either order; back to the whole icon, every cell
+// shows its pixel again.
+TEST_F(PatternedIcon, MagnifyToShowsTheWindowAndShowWholeIconComesBack) {
+    for (const auto [c0, r0, c1, r1] : {std::array{5, 4, 14, 9}, {14, 9, 5, 4}, {14, 4, 5, 9}}) {
+        SCOPED_TRACE(testing::Message() << c0 << "," << r0 << " to " << c1 << "," << r1);
+        ASSERT_TRUE(editor.MagnifyTo(c0, r0, c1, r1));
+        EXPECT_EQ(editor.rows(), 6);
+        EXPECT_EQ(editor.columns(), 10);
+        EXPECT_FALSE(editor.showsWholeIcon());
+        EXPECT_EQ(editor.cellPixelX(1), editor.iconX(5));
+        EXPECT_TRUE(CellsShowFrom(5, 4));
+        editor.ShowWholeIcon();
+        EXPECT_EQ(editor.rows(), 20);
+        EXPECT_EQ(editor.columns(), 32);
+        EXPECT_TRUE(editor.showsWholeIcon());
+        EXPECT_TRUE(CellsShowFrom(0, 0));
+    }
+}
+
+TEST_F(PatternedIcon, MagnifyToRefusesARectangleNotWhollyInsideTheIcon) {
+    const std::vector<std::uint8_t> before = test::FrameCopy(s.gfx());
+    for (const auto [c0, r0, c1, r1] : {std::array{-1, 0, 3, 3},
+                                        {0, -1, 3, 3},
+                                        {28, 0, 32, 3},
+                                        {32, 0, 28, 3},
+                                        {0, 16, 3, 20},
+                                        {0, 0, 31, 20}}) {
+        EXPECT_FALSE(editor.MagnifyTo(c0, r0, c1, r1))
+            << c0 << "," << r0 << " to " << c1 << "," << r1;
+        EXPECT_TRUE(editor.showsWholeIcon());
+    }
+    EXPECT_TRUE(before == test::FrameCopy(s.gfx())) << "nothing was drawn";
+}
+
+// The copy is the icon alone, without the box's margin, also while the grid
+// shows a window.
+TEST_F(PatternedIcon, CopyIconHoldsTheIconsPixels) {
+    ASSERT_TRUE(editor.MagnifyTo(2, 2, 5, 5));
+    const Block copy = editor.CopyIcon("copy for the test");
+    EXPECT_EQ(image::Width(copy.data()), 32);
+    EXPECT_EQ(image::Height(copy.data()), 20);
+    s.gfx().putimage(0, 100, copy.data(), PutMode::Copy);
+    EXPECT_EQ(test::RegionPicture(s.gfx(), 0, 100, 31, 119),
+              test::RegionPicture(s.gfx(), editor.iconX(0), editor.iconY(0), editor.iconX(31),
+                                  editor.iconY(19)));
 }
 
 }  // namespace
