@@ -9,6 +9,7 @@
 #include "icons/file_types.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
+#include "platform/input/mouse_device.hpp"
 #include "shell/help_texts.hpp"
 #include "shell/main_screen.hpp"
 #include "ui/button.hpp"

@@ -42,7 +42,8 @@ void CutPasteTool::Apply(Graphics& g, int c0, int r0, int c1, int r1) {
     g.setwritemode(WriteMode::Copy);
 }
 
-// Runs with the pointer hidden and returns so, in the icon's viewport.
+// Called with the pointer hidden and the viewport on the icon; returns with
+// both as they were.
 std::pair<int, int> CutPasteTool::PlaceFrame(Graphics& g, int c0, int r0, int c1, int r1) {
     MouseDevice& mouse = ctx_.mouse;
     const ViewportGuard iconView(g);
