@@ -102,14 +102,18 @@ void BM_RefreshWholeGrid64x64(benchmark::State& state) {
     MainScreen screen(m.ctx, m.display, m.objects.selector);
     screen.BuildMainScreen(MainScreen::kStartRequest);
     IconEditor& editor = screen.editor();
-    editor.ResizeGrid(64, 64);
-    editor.RebuildPreview();
+    editor.ResizeTo(64, 64);
+    Graphics& g = m.platform.graphics;
+    const ScreenRect icon = editor.iconArea();
     for (auto _ : state) {
         state.PauseTiming();
-        editor.grid.Draw();
+        // Black cells, as a freshly drawn grid has, under a coloured icon.
+        g.setfillstyle(FillStyle::Solid, 0);
+        g.bar(icon.x1, icon.y1, icon.x2, icon.y2);
+        editor.Refresh(0, 0);
         for (int r = 0; r < 64; ++r) {
             for (int c = 0; c < 64; ++c) {
-                m.platform.graphics.putpixel(editor.iconX(c), editor.iconY(r), (r * 7 + c) % 16);
+                g.putpixel(editor.iconX(c), editor.iconY(r), (r * 7 + c) % 16);
             }
         }
         state.ResumeTiming();
@@ -198,13 +202,11 @@ void BM_FloodFill64x64(benchmark::State& state) {
     MainScreen screen(m.objects.ctx, m.objects.display, m.objects.selector);
     screen.BuildMainScreen(MainScreen::kStartRequest);
     IconEditor& editor = screen.editor();
-    editor.ResizeGrid(64, 64);
-    editor.RebuildPreview();
-    editor.grid.Draw();
+    editor.ResizeTo(64, 64);
     Toolbox tools(m.objects.ctx, editor,
                   MainZones{screen.zones(), static_cast<int>(Command::DrawInGrid)},
                   screen.button(MainButton::ToolMagnify));
-    const auto [x, y] = editor.grid.CellCenter(32, 32);
+    const auto [x, y] = editor.CellCenter(32, 32);
     Graphics& g = m.platform.graphics;
     int colour = 0;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 
 namespace kelp {
@@ -20,49 +21,52 @@ int Nearest(double v) {
 // The smallest cell that keeps an interior pixel inside its grid lines.
 constexpr int kMinCell = 2;
 
+// The grid lines: solid, one pixel wide, dark grey.
+constexpr std::uint8_t kLineColour = 8;
+
+std::int16_t Word(int v) {
+    return static_cast<std::int16_t>(v);
+}
+
 }  // namespace
 
-EditGrid::EditGrid(Context& ctx) : frame(ctx), panel(ctx), ctx_(ctx) {}
+EditGrid::EditGrid(Context& ctx) : ctx_(ctx), frame_(ctx), panel_(ctx) {}
 
 void EditGrid::Init(int x1, int y1, int cellW, int cellH, int rowCount, int columnCount) {
-    areaX1 = static_cast<std::int16_t>(x1);
-    areaY1 = static_cast<std::int16_t>(y1);
-    cellWidth = static_cast<std::int16_t>(cellW);
-    cellHeight = static_cast<std::int16_t>(cellH);
-    rows = static_cast<std::int16_t>(rowCount);
-    columns = static_cast<std::int16_t>(columnCount);
-    areaX2 = static_cast<std::int16_t>(x1 + cellW * columnCount);
-    areaY2 = static_cast<std::int16_t>(y1 + cellH * rowCount);
-    gridLeft = static_cast<std::int16_t>(x1 + (areaX2 - x1 - cellW * columnCount) / 2);
-    gridTop = static_cast<std::int16_t>(y1 + (areaY2 - y1 - cellH * rowCount) / 2);
-    lineColor = 8;
-    lineStyle = LineStyle::Solid;
-    linePattern = 0;
-    lineThickness = kNormWidth;
-    frame.Init(areaX1 - 2, areaY1 - 2, areaX2 + 2, areaY2 + 2, "");
-    panel.Init(areaX1 - 2, areaY1 - 2, areaX2 + 2, areaY2 + 2, "");
-    panel.SetFaceColor(0);
+    areaX1_ = Word(x1);
+    areaY1_ = Word(y1);
+    cellWidth_ = Word(cellW);
+    cellHeight_ = Word(cellH);
+    rows_ = Word(rowCount);
+    columns_ = Word(columnCount);
+    areaX2_ = Word(x1 + cellW * columnCount);
+    areaY2_ = Word(y1 + cellH * rowCount);
+    left_ = Word(x1 + (areaX2_ - x1 - cellW * columnCount) / 2);
+    top_ = Word(y1 + (areaY2_ - y1 - cellH * rowCount) / 2);
+    frame_.Init(areaX1_ - 2, areaY1_ - 2, areaX2_ + 2, areaY2_ + 2, "");
+    panel_.Init(areaX1_ - 2, areaY1_ - 2, areaX2_ + 2, areaY2_ + 2, "");
+    panel_.SetFaceColor(0);
 }
 
 bool EditGrid::Resize(int rowCount, int columnCount) {
     if (rowCount <= 0 || columnCount <= 0) return false;
-    int size = std::min(Nearest(double(areaX2 - areaX1) / columnCount),
-                        Nearest(double(areaY2 - areaY1) / rowCount));
-    while (size >= kMinCell &&
-           !(size * columnCount + areaX1 + 5 < areaX2 && size * rowCount + areaY1 + 4 < areaY2)) {
+    int size = std::min(Nearest(double(areaX2_ - areaX1_) / columnCount),
+                        Nearest(double(areaY2_ - areaY1_) / rowCount));
+    while (size >= kMinCell && !(size * columnCount + areaX1_ + 5 < areaX2_ &&
+                                 size * rowCount + areaY1_ + 4 < areaY2_)) {
         --size;
     }
     if (size < kMinCell) return false;
-    cellWidth = static_cast<std::int16_t>(size);
-    cellHeight = static_cast<std::int16_t>(size);
-    rows = static_cast<std::int16_t>(rowCount);
-    columns = static_cast<std::int16_t>(columnCount);
-    gridLeft = static_cast<std::int16_t>((areaX2 - areaX1 - cellWidth * columns) / 2 + areaX1);
-    gridTop = static_cast<std::int16_t>((areaY2 - areaY1 - cellHeight * rows) / 2 + areaY1);
-    panel.Init(gridLeft - 4, gridTop - 3, gridLeft + cellWidth * columns + 5,
-               gridTop + cellHeight * rows + 4, "");
-    panel.SetFaceColor(0);
-    panel.down = true;
+    cellWidth_ = Word(size);
+    cellHeight_ = Word(size);
+    rows_ = Word(rowCount);
+    columns_ = Word(columnCount);
+    left_ = Word((areaX2_ - areaX1_ - cellWidth_ * columns_) / 2 + areaX1_);
+    top_ = Word((areaY2_ - areaY1_ - cellHeight_ * rows_) / 2 + areaY1_);
+    panel_.Init(left_ - 4, top_ - 3, left_ + cellWidth_ * columns_ + 5,
+                top_ + cellHeight_ * rows_ + 4, "");
+    panel_.SetFaceColor(0);
+    panel_.down = true;
     return true;
 }
 
@@ -70,21 +74,22 @@ void EditGrid::Draw() {
     Graphics& g = ctx_.gfx;
     const LineSettings oldLine = g.getlinesettings();
     const int oldColour = g.getcolor();
-    g.setlinestyle(lineStyle, linePattern, lineThickness);
-    g.setcolor(lineColor);
-    ctx_.mouse.HidePointer();
-    panel.Hide();
-    frame.Show();
-    panel.Show();
-    const int right = gridLeft + cellWidth * columns;
-    const int bottom = gridTop + cellHeight * rows;
-    for (int i = 0; i <= rows; ++i) {
-        g.line(gridLeft, gridTop + cellHeight * i, right, gridTop + cellHeight * i);
+    g.setlinestyle(LineStyle::Solid, 0, kNormWidth);
+    g.setcolor(kLineColour);
+    {
+        const HiddenPointer hidden(ctx_.mouse);
+        panel_.Hide();
+        frame_.Show();
+        panel_.Show();
+        const int right = left_ + cellWidth_ * columns_;
+        const int bottom = top_ + cellHeight_ * rows_;
+        for (int i = 0; i <= rows_; ++i) {
+            g.line(left_, top_ + cellHeight_ * i, right, top_ + cellHeight_ * i);
+        }
+        for (int j = 0; j <= columns_; ++j) {
+            g.line(left_ + cellWidth_ * j, top_, left_ + cellWidth_ * j, bottom);
+        }
     }
-    for (int j = 0; j <= columns; ++j) {
-        g.line(gridLeft + cellWidth * j, gridTop, gridLeft + cellWidth * j, bottom);
-    }
-    ctx_.mouse.ShowPointer();
     g.setlinestyle(oldLine.style, oldLine.pattern, oldLine.thickness);
     g.setcolor(oldColour);
 }
@@ -92,36 +97,45 @@ void EditGrid::Draw() {
 // Samples the middle row of the cell's interior (between its grid lines), so
 // that cells only a few pixels high read their own colour, not a line's.
 std::uint8_t EditGrid::CellColor(int row, int column) const {
-    const int x = gridLeft + (column - 1) * cellWidth + cellWidth / 2;
-    const int y = gridTop + (row - 1) * cellHeight + 1 + (cellHeight - 2) / 2;
+    const int x = left_ + (column - 1) * cellWidth_ + cellWidth_ / 2;
+    const int y = top_ + (row - 1) * cellHeight_ + 1 + (cellHeight_ - 2) / 2;
     return static_cast<std::uint8_t>(ctx_.gfx.getpixel(x, y));
 }
 
 void EditGrid::PaintCell(int row, int column, int colour) {
-    if (row > rows || column > columns || row <= 0 || column <= 0) return;
+    if (!hasCell(row, column)) return;
     if (CellColor(row, column) == colour) return;
     Graphics& g = ctx_.gfx;
     g.setfillstyle(FillStyle::Solid, colour);
-    ctx_.mouse.HidePointer();
-    g.bar(gridLeft + (column - 1) * cellWidth + 1, gridTop + (row - 1) * cellHeight + 1,
-          gridLeft + column * cellWidth - 1, gridTop + row * cellHeight - 1);
-    ctx_.mouse.ShowPointer();
-}
-
-void EditGrid::PaintCellAt(int x, int y, int colour) {
-    const auto [row, column] = CellAt(x, y);
-    PaintCell(row, column, colour);
+    const HiddenPointer hidden(ctx_.mouse);
+    g.bar(left_ + (column - 1) * cellWidth_ + 1, top_ + (row - 1) * cellHeight_ + 1,
+          left_ + column * cellWidth_ - 1, top_ + row * cellHeight_ - 1);
 }
 
 std::pair<int, int> EditGrid::CellAt(int x, int y) const {
-    const int column = static_cast<int>(double(x - gridLeft) / cellWidth + 1.0);
-    const int row = static_cast<int>(double(y - gridTop) / cellHeight + 1.0);
+    const int column = static_cast<int>(double(x - left_) / cellWidth_ + 1.0);
+    const int row = static_cast<int>(double(y - top_) / cellHeight_ + 1.0);
     return {row, column};
 }
 
 std::pair<int, int> EditGrid::CellCenter(int row, int column) const {
-    return {(column - 1) * cellWidth + gridLeft + cellWidth / 2,
-            (row - 1) * cellHeight + gridTop + cellHeight / 2};
+    return {(column - 1) * cellWidth_ + left_ + cellWidth_ / 2,
+            (row - 1) * cellHeight_ + top_ + cellHeight_ / 2};
+}
+
+bool EditGrid::hasCell(int row, int column) const {
+    return 1 <= row && row <= rows_ && 1 <= column && column <= columns_;
+}
+
+SnapZone EditGrid::cellSnapZone() const {
+    return {left_,
+            top_,
+            Word(left_ + cellWidth_ * columns_),
+            Word(top_ + cellHeight_ * rows_),
+            Word(cellWidth_ / 2),
+            Word(cellHeight_ / 2),
+            cellWidth_,
+            cellHeight_};
 }
 
 }  // namespace kelp

@@ -149,10 +149,8 @@ private:
     };
 
     void StartFromIconSize() {
-        IconEditor& editor = editor_;
-        EditGrid& grid = editor.grid;
-        choice_.newRows = grid.rows;
-        choice_.newColumns = grid.columns;
+        choice_.newRows = editor_.rows();
+        choice_.newColumns = editor_.columns();
     }
 
     // The panel with the sizes chosen so far and its Buttons.
@@ -228,18 +226,12 @@ private:
     void Resize(GridSizeZone command) {
         IconEditor& editor = editor_;
         SizeChoice& choice = choice_;
-        EditGrid& grid = editor.grid;
-        if (choice.newRows == 0) choice.newRows = grid.rows;
-        if (choice.newColumns == 0) choice.newColumns = grid.columns;
-        const bool resized = choice.newRows != grid.rows || choice.newColumns != grid.columns;
+        if (choice.newRows == 0) choice.newRows = editor.rows();
+        if (choice.newColumns == 0) choice.newColumns = editor.columns();
+        const bool resized =
+            choice.newRows != editor.rows() || choice.newColumns != editor.columns();
         if (!resized || choice.borderTooLarge) return;
-        grid.ShowFrame();
-        // With Grid Lock down this installs the new cells' snapping.
-        editor.ResizeGrid(choice.newRows, choice.newColumns);
-        editor.RebuildPreview();
-        grid.Draw();
-        editor.savedRows = choice.newRows;
-        editor.savedColumns = choice.newColumns;
+        editor.ResizeTo(choice.newRows, choice.newColumns);
         if (command == GridSizeZone::Border) {
             if (!choice.borderImage.empty()) {
                 ctx_.gfx.putimage(editor.iconX(choice.borderLeft), editor.iconY(choice.borderTop),

@@ -11,7 +11,8 @@ class IconEditor;
 // r0..r1, counted from 0, fill the grid as a window into the icon with a
 // blue frame, or, for a rectangle not wholly inside the icon, the button
 // goes up and nothing changes. Up: back to the whole icon with the grey
-// frame. The preview box and the snapshot are not touched either way.
+// frame. The preview box and the snapshot are not touched either way;
+// the viewport is the whole screen afterwards.
 void Magnify(IconEditor& editor, Button& magnifyButton, int c0, int r0, int c1, int r1);
 
 }  // namespace kelp

@@ -58,8 +58,7 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
             text = selector.Choose();
         }
         // The selector covered the grid.
-        editor.grid.Draw();
-        editor.Refresh(0, 0);
+        editor.RedrawGrid();
     } else if (!FileExists(text)) {
         if (AskUser(ctx, "//C1New File?", "Yes", "", "No") == 1) {
             // A name that is there by now (a link that leads nowhere, a pipe)

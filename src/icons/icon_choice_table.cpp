@@ -102,10 +102,10 @@ private:
     // the file's icons need them.
     void Draw() {
         IconEditor& editor = editor_;
-        const Button& frame = editor.grid.frame;
-        table_.Init(RectOf(frame), "");
+        const ScreenRect frame = editor.gridFrame();
+        table_.Init(frame, "");
         table_.SetFaceColor(6);
-        bar_.Init(ChoiceBarRect(RectOf(frame), ctx_.gfx.getmaxy()), "");
+        bar_.Init(ChoiceBarRect(frame, ctx_.gfx.getmaxy()), "");
         const auto onBar = [this](ScreenRect r) { return Moved(r, bar_.x1, bar_.y1); };
         firstPage_.Init(onBar(kFirstPageButton.rect), "");
         firstPage_.icons.InitFromSpec(ctx_, std::string(kFirstPageButton.icons), 1);
@@ -262,8 +262,7 @@ private:
         IconEditor& editor = editor_;
         number_ = std::clamp<std::int16_t>(number_, 1, std::max<std::int16_t>(next_, 1));
         bar_.Hide();
-        editor.grid.Draw();
-        editor.Refresh(0, 0);
+        editor.RedrawGrid();
     }
 
     IconEditor& editor_;

@@ -49,7 +49,7 @@ bool PutIcon(IconEditor& editor, const Document& document) {
     IconEntry entry;
     if (ctx.cache.CacheFind(document.iconFileName, document.iconNumber)) {
         // Cached for a button: nothing is read.
-        entry.InitFromIcon(ctx, 4, 3, document.iconFileName, document.iconNumber,
+        entry.InitFromIcon(ctx, 0, 0, document.iconFileName, document.iconNumber,
                            document.fileType);
     } else {
         // One read of the file gives the count, the reach and the icon that
@@ -57,7 +57,7 @@ bool PutIcon(IconEditor& editor, const Document& document) {
         // come between them.
         const SnapshotRead read = ReadIconFile(document.iconFileName);
         if (!IconReadable(ctx, document, read)) return false;
-        entry.InitFromIcon(ctx, 4, 3, read.snapshot, document.iconFileName, document.iconNumber,
+        entry.InitFromIcon(ctx, 0, 0, read.snapshot, document.iconFileName, document.iconNumber,
                            document.fileType);
     }
     if (entry.image.empty()) return false;  // not an icon-file type: nothing to read
@@ -69,8 +69,8 @@ bool PutIcon(IconEditor& editor, const Document& document) {
         return false;
     }
 
-    int columns = editor.grid.columns;
-    int rows = editor.grid.rows;
+    int columns = editor.columns();
+    int rows = editor.rows();
     if (entry.width > columns || entry.height > rows) {
         // Both dimensions follow the icon, also the one that was large enough.
         columns = entry.width;
@@ -83,14 +83,8 @@ bool PutIcon(IconEditor& editor, const Document& document) {
     }
 
     ctx.mouse.HidePointer();
-    if (columns != editor.grid.columns || rows != editor.grid.rows) {
-        editor.grid.ShowFrame();  // paints over the old grid
-        editor.ResizeGrid(rows, columns);
-        editor.RebuildPreview();
-        editor.grid.Draw();
-    }
-    const Button& box = editor.previewBox();
-    DrawEntry(ctx, box.x1, box.y1, 1, 0, 0, 1, 0, 1, entry);
+    if (columns != editor.columns() || rows != editor.rows()) editor.ResizeTo(rows, columns);
+    DrawEntry(ctx, editor.iconX(0), editor.iconY(0), 1, 0, 0, 1, 0, 1, entry);
     entry.Done();
     editor.Refresh(0, 0);
     ctx.mouse.ShowPointer();

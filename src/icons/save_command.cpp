@@ -22,22 +22,13 @@ namespace {
 // says, after the message for anything but a write.
 WriteResult WriteCurrentIcon(IconEditor& editor, const Document& document) {
     Context& ctx = editor.context();
-    const int width = editor.grid.columns;
-    const int height = editor.grid.rows;
-    const Button& box = editor.previewBox();
-    const int left = box.x1 + 4;
-    const int top = box.y1 + 3;
+    const int width = editor.iconWidth();
+    const int height = editor.iconHeight();
 
     IconEntry entry;
     entry.width = static_cast<std::int16_t>(width);
     entry.height = static_cast<std::int16_t>(height);
-    Block image = Allocate(ctx.memory,
-                           static_cast<std::uint16_t>(
-                               Graphics::imagesize(left, top, left + width - 1, top + height - 1)),
-                           "Save icon procedure");
-    ctx.mouse.HidePointer();
-    ctx.gfx.getimage(left, top, left + width - 1, top + height - 1, image.data());
-    ctx.mouse.ShowPointer();
+    Block image = editor.CopyIcon("Save icon procedure");
     entry.image = image.data();
 
     const WriteResult result = WriteIcon(document.iconFileName, document.fileType,

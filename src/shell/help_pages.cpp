@@ -8,6 +8,7 @@
 #include "iconlib/context.hpp"
 #include "icons/file_types.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "shell/help_texts.hpp"
 #include "shell/main_screen.hpp"
@@ -89,7 +90,7 @@ void StampButton(MainScreen& screen, const Stamp& stamp) {
     const int y = box.y1 + stamp.dy;
     screen.button(stamp.button).ShowAt(x, y);
     if (stamp.button == MainButton::PreviewBox) {
-        screen.context().gfx.putimage(x, y, screen.editor().undoImage.data(), PutMode::Copy);
+        screen.editor().StampSnapshot(x, y);
     }
 }
 
@@ -114,12 +115,13 @@ void ShowHelp(MainScreen& screen) {
     int page = 1;
     int shown = 0;
     while (page <= kHelpPages) {
-        mouse.HidePointer();
-        if (shown != page) {
-            shown = page;
-            DrawPage(screen, page);
+        {
+            const HiddenPointer hidden(mouse);
+            if (shown != page) {
+                shown = page;
+                DrawPage(screen, page);
+            }
         }
-        mouse.ShowPointer();
         switch (AskUser(ctx, "", "Prev", "Quit", "Next")) {
             case 1:
                 if (page > 1) --page;
@@ -135,9 +137,7 @@ void ShowHelp(MainScreen& screen) {
         }
     }
     // The help box covered the grid: draw it again with the icon's cells.
-    IconEditor& editor = screen.editor();
-    editor.grid.Draw();
-    editor.Refresh(0, 0);
+    screen.editor().RedrawGrid();
 }
 
 }  // namespace kelp

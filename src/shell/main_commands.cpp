@@ -18,6 +18,7 @@
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/video_mode_command.hpp"
+#include "ui/held_down.hpp"
 #include "ui/message_box.hpp"
 
 namespace kelp {
@@ -206,12 +207,13 @@ MainZones MainCommands::mainZones() const {
 void MainCommands::ShiftIcon(Command command) {
     const ShiftRow& shift = ShiftOfCommand(command);
     IconEditor& editor = screen_.editor();
-    Button& button = screen_.button(shift.button);
-    button.ToggleDown();
-    // Shift starts from the snapshot, so it must be of the icon as it is now.
-    editor.TakeSnapshot();
-    Shift(editor, shift.dx, shift.dy);
-    button.ToggleDown();
+    {
+        const HeldDown held(screen_.button(shift.button));
+        // Shift starts from the snapshot, so it must be of the icon as it is
+        // now.
+        editor.TakeSnapshot();
+        Shift(editor, shift.dx, shift.dy);
+    }
     screen_.document().saved = false;
 }
 
@@ -317,9 +319,7 @@ void MainCommands::EditPalette(Command) {
     // comes back once the grid is drawn again over what the screen left.
     const MouseDevice::SnapSuspension freely = screen_.context().mouse.SuspendSnapping();
     PaletteScreen(screen_.context(), screen_.palette());
-    IconEditor& editor = screen_.editor();
-    editor.grid.Draw();
-    editor.Refresh(0, 0);
+    screen_.editor().RedrawGrid();
 }
 
 }  // namespace kelp

@@ -10,7 +10,12 @@ namespace kelp {
 // A rectangle of a screen's layout table, bounds inclusive, as Buttons and
 // zones take them.
 struct ScreenRect {
-    int x1, y1, x2, y2;
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+
+    bool contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 };
 
 // A Button of a layout table: its rectangle and its label.

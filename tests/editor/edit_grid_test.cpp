@@ -50,10 +50,10 @@ TEST_P(EditGridGeometry, CellSizeAndPlace) {
     EditGrid grid(s.ctx);
     grid.Init(92, 26, 14, 14, (s.gfx().getmaxy() - 69) / 14, 32);
     ASSERT_TRUE(grid.Resize(c.rows, c.columns));
-    EXPECT_EQ(grid.cellWidth, c.cell);
-    EXPECT_EQ(grid.cellHeight, c.cell);
-    EXPECT_EQ(grid.gridLeft, c.gridLeft);
-    EXPECT_EQ(grid.gridTop, c.gridTop);
+    EXPECT_EQ(grid.cellWidth(), c.cell);
+    EXPECT_EQ(grid.cellHeight(), c.cell);
+    EXPECT_EQ(grid.left(), c.gridLeft);
+    EXPECT_EQ(grid.top(), c.gridTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EditGridGeometry, ::testing::ValuesIn(kGridCases),
@@ -74,9 +74,9 @@ protected:
 TEST_F(EditGridTest, RefusesSizesWithoutRoomForCells) {
     for (auto [rows, columns] : {std::pair{0, 5}, {5, 0}, {-1, 3}, {400, 10}, {10, 500}}) {
         EXPECT_FALSE(grid.Resize(rows, columns)) << rows << " x " << columns;
-        EXPECT_EQ(grid.rows, 20);
-        EXPECT_EQ(grid.columns, 32);
-        EXPECT_EQ(grid.cellWidth, 13);
+        EXPECT_EQ(grid.rows(), 20);
+        EXPECT_EQ(grid.columns(), 32);
+        EXPECT_EQ(grid.cellWidth(), 13);
     }
 }
 

@@ -17,9 +17,7 @@ protected:
         s.openGraphics(1);
         s.mouse.Init();
         editor.BeginScreen(s.gfx().getmaxy());
-        EXPECT_TRUE(editor.ResizeGrid(rows, columns));
-        editor.RebuildPreview();
-        editor.grid.Draw();
+        EXPECT_TRUE(editor.ResizeTo(rows, columns));
     }
 
     Session s;

@@ -22,7 +22,7 @@ protected:
     }
     // A press in the cell of icon pixel (c, r).
     void FillAt(int c, int r, int colour) {
-        const auto [x, y] = editor.grid.CellCenter(r + 1, c + 1);
+        const auto [x, y] = editor.CellCenter(r + 1, c + 1);
         fill.Press(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), colour);
     }
     int Count(int colour) const {
@@ -50,7 +50,7 @@ TEST_F(FloodFill64, PassesGoOnFromTheLastPendingNeighbourUntilTheRegionIsFull) {
     FillAt(0, 0, 12);
     EXPECT_EQ(Count(12), 32 * 64 + 32);
     EXPECT_EQ(Count(0), 0);
-    EXPECT_EQ(editor.grid.CellColor(64, 1), 12) << "the grid shows the fill";
+    EXPECT_EQ(editor.grid().CellColor(64, 1), 12) << "the grid shows the fill";
 }
 
 // An open 4,096-pixel icon takes more than one pass; what a click leaves

@@ -26,13 +26,7 @@ protected:
     }
     // The view as magnify leaves it: the window of 10 x 6 pixels whose upper
     // left pixel is the icon's (5, 4), in grid cells (1, 1) to (6, 10).
-    void MagnifyWindow() {
-        editor.viewOffsetX = 5;
-        editor.viewOffsetY = 4;
-        ASSERT_TRUE(editor.ResizeGrid(6, 10));
-        editor.grid.Draw();
-        editor.Refresh(0, 0);
-    }
+    void MagnifyWindow() { ASSERT_TRUE(editor.MagnifyTo(5, 4, 14, 9)); }
     void FillIcon(int colour) {
         for (int r = 0; r < 20; ++r) {
             for (int c = 0; c < 32; ++c)
@@ -43,12 +37,12 @@ protected:
         return test::RegionMatches(s.gfx(), editor.iconX(c), editor.iconY(r), picture);
     }
     ::testing::AssertionResult CellsAre(int colour) {
-        for (int row = 1; row <= editor.grid.rows; ++row) {
-            for (int column = 1; column <= editor.grid.columns; ++column) {
-                if (editor.grid.CellColor(row, column) != colour)
+        for (int row = 1; row <= editor.rows(); ++row) {
+            for (int column = 1; column <= editor.columns(); ++column) {
+                if (editor.grid().CellColor(row, column) != colour)
                     return ::testing::AssertionFailure()
                            << "cell (" << row << ", " << column << ") is "
-                           << int{editor.grid.CellColor(row, column)};
+                           << int{editor.grid().CellColor(row, column)};
             }
         }
         return ::testing::AssertionSuccess();
@@ -103,8 +97,8 @@ TEST_F(ShiftUndoClearTest, AShiftWhileMagnifiedMovesTheWholeIconUnderTheWindow) 
     EXPECT_TRUE(IconMatches(19, 15, "B0"));
     EXPECT_TRUE(IconMatches(0, 0, "0")) << "pushed out at the left edge";
     // The pixel from beside the window shows in its last column.
-    EXPECT_EQ(editor.grid.CellColor(3, 10), 12);
-    EXPECT_EQ(editor.grid.CellColor(3, 9), 0);
+    EXPECT_EQ(editor.grid().CellColor(3, 10), 12);
+    EXPECT_EQ(editor.grid().CellColor(3, 9), 0);
 }
 
 TEST_F(ShiftUndoClearTest, AShiftWithoutMemoryForItsImageIsFatal) {

@@ -59,9 +59,9 @@ TEST_F(MainScreenBuild, In640x480TheLowerPartsFollowTheScreenHeight) {
     EXPECT_TRUE(test::RegionMatches(g, 190, 215, "FF\nFF"));
     EXPECT_TRUE(test::RegionMatches(g, 449, 434, "88\n88"));
     // The grid area reaches 432; the first icon is still 32 x 20 of 13 pixels.
-    EXPECT_EQ(screen.editor().grid.areaY2, 432);
-    EXPECT_EQ(screen.editor().grid.gridTop, 99);
-    EXPECT_EQ(screen.editor().grid.cellWidth, 13);
+    EXPECT_EQ(screen.editor().grid().area().y2, 432);
+    EXPECT_EQ(screen.editor().grid().top(), 99);
+    EXPECT_EQ(screen.editor().grid().cellWidth(), 13);
 }
 
 TEST_F(MainScreenBuild, ARebuildKeepsTheButtonsStateAndTheSameRequestRedrawsNothing) {
@@ -83,8 +83,8 @@ TEST_F(MainScreenBuild, ARebuildKeepsTheButtonsStateAndTheSameRequestRedrawsNoth
     EXPECT_TRUE(test::RegionMatches(g, 554, 31, "FF\nFF")) << "Grid Lock up";
     EXPECT_EQ(g.pixel(10, 257), 4);
     EXPECT_EQ(screen.drawing().tool, ToolKind::Line);
-    EXPECT_EQ(screen.editor().grid.rows, 20);
-    EXPECT_EQ(screen.editor().grid.columns, 32);
+    EXPECT_EQ(screen.editor().rows(), 20);
+    EXPECT_EQ(screen.editor().columns(), 32);
 
     const std::vector<std::uint8_t> before(g.frame().begin(), g.frame().end());
     const int level = s.mouse.showLevel();

@@ -31,11 +31,11 @@ MemoryKey KeyOf(MainScreen& screen) {
     IconEditor& editor = screen.editor();
     const MouseDevice& mouse = screen.context().mouse;
     return {screen.screenName(),
-            editor.grid.rows,
-            editor.grid.columns,
+            editor.rows(),
+            editor.columns(),
             editor.showsWholeIcon(),
             screen.button(MainButton::GridLock).IsDown(),
-            editor.undoImage.size(),
+            editor.snapshot().size(),
             mouse.shape(1).background.empty(),
             mouse.shape(2).background.empty()};
 }
@@ -44,15 +44,15 @@ MemoryKey KeyOf(MainScreen& screen) {
 // inner corners have the colour of the icon pixel it stands for.
 std::string GridAgreesWithPreview(MainScreen& screen) {
     IconEditor& editor = screen.editor();
-    const EditGrid& grid = editor.grid;
+    const EditGrid& grid = editor.grid();
     const Graphics& g = screen.context().gfx;
-    for (int row = 1; row <= grid.rows; ++row) {
-        for (int column = 1; column <= grid.columns; ++column) {
+    for (int row = 1; row <= grid.rows(); ++row) {
+        for (int column = 1; column <= grid.columns(); ++column) {
             const int icon = g.getpixel(editor.cellPixelX(column), editor.cellPixelY(row));
-            const int left = grid.gridLeft + (column - 1) * grid.cellWidth + 1;
-            const int top = grid.gridTop + (row - 1) * grid.cellHeight + 1;
-            const int right = grid.gridLeft + column * grid.cellWidth - 1;
-            const int bottom = grid.gridTop + row * grid.cellHeight - 1;
+            const int left = grid.left() + (column - 1) * grid.cellWidth() + 1;
+            const int top = grid.top() + (row - 1) * grid.cellHeight() + 1;
+            const int right = grid.left() + column * grid.cellWidth() - 1;
+            const int bottom = grid.top() + row * grid.cellHeight() - 1;
             if (grid.CellColor(row, column) != icon || g.getpixel(left, top) != icon ||
                 g.getpixel(right, bottom) != icon) {
                 std::ostringstream out;
@@ -80,8 +80,8 @@ std::string BackgroundsAreShown(MainScreen& screen) {
         if (!wrong.empty()) return wrong;
     }
     IconEditor& editor = screen.editor();
-    for (const auto& [b, name] : {std::pair{&editor.grid.frame, "the grid's frame"},
-                                  {&editor.grid.panel, "the grid's panel"},
+    for (const auto& [b, name] : {std::pair{&editor.grid().frame(), "the grid's frame"},
+                                  {&editor.grid().panel(), "the grid's panel"},
                                   {&screen.infoBox().text, "the information text"}}) {
         const std::string wrong = check(*b, name);
         if (!wrong.empty()) return wrong;

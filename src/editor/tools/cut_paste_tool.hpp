@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <utility>
+
 #include "editor/main_zones.hpp"
 #include "editor/tools/rubber_band.hpp"
 
@@ -24,6 +26,10 @@ protected:
     void Apply(Graphics& g, int c0, int r0, int c1, int r1) override;
 
 private:
+    // The frame of the selection c0..c1 x r0..r1 follows the pointer until a
+    // press in the grid; its upper-left corner there.
+    std::pair<int, int> PlaceFrame(Graphics& g, int c0, int r0, int c1, int r1);
+
     MainZones zones_;
 };
 

@@ -4,19 +4,19 @@
 #include "editor/icon_editor.hpp"
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
-#include "platform/input/mouse_device.hpp"
+#include "platform/input/hidden_pointer.hpp"
 
 namespace kelp {
 
 void FloodFillTool::Press(std::int16_t x, std::int16_t y, std::uint16_t colour) {
     Graphics& g = ctx_.gfx;
-    const auto [row, column] = editor_.grid.CellAt(x, y);
+    const auto [row, column] = editor_.CellAt(x, y);
     const int px = editor_.cellPixelX(column);
     const int py = editor_.cellPixelY(row);
     colour_ = colour;
     target_ = g.getpixel(px, py);
     if (colour_ == target_) return;
-    ctx_.mouse.HidePointer();
+    const HiddenPointer hidden(ctx_.mouse);
     restartX_ = px;
     restartY_ = py;
     do {
@@ -25,13 +25,11 @@ void FloodFillTool::Press(std::int16_t x, std::int16_t y, std::uint16_t colour) 
         FillStep(restartX_, restartY_);
     } while (restart_);
     editor_.Refresh(0, 0);
-    ctx_.mouse.ShowPointer();
 }
 
 // Pixels outside the visible part of the icon are read but never painted.
 bool FloodFillTool::Visible(int x, int y) const {
-    return editor_.cellPixelX(1) <= x && x <= editor_.cellPixelX(editor_.grid.columns) &&
-           editor_.cellPixelY(1) <= y && y <= editor_.cellPixelY(editor_.grid.rows);
+    return editor_.shownIconArea().contains(x, y);
 }
 
 void FloodFillTool::FillStep(int x, int y) {
