@@ -32,7 +32,6 @@ private:
     // The handlers, one per row of the command table; each is given the
     // command it runs for.
     void Nothing(Command) {}
-    void NotBuiltYet(Command) {}  // the command is not built yet: nothing happens
     void DrawInGrid(Command);
     void PickColor(Command);
     // The colour of a slot, shown as its Button's face.
