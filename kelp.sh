@@ -37,7 +37,7 @@ if [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ]; then
   # the project that the README's steps are tried on; Google Benchmark and
   # XTest for the benchmarks and the click probe.
   packages+=(libgtest-dev libx11-dev xvfb xdotool x11-apps imagemagick dpkg-dev file lintian
-             desktop-file-utils appstream git libbenchmark-dev libxtst-dev)
+             desktop-file-utils appstream libbenchmark-dev libxtst-dev)
 fi
 if [ "$mode" = fuzz ]; then
   packages+=(clang libclang-rt-dev)
