@@ -33,8 +33,7 @@ if [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ]; then
   # GoogleTest and Xlib for the tests; Xvfb, xdotool and xwd for the tests in
   # a real window; ImageMagick for a PNG made by another tool; dpkg-dev,
   # file and lintian for the Debian package, desktop-file-utils and
-  # appstream for the desktop entry and the metadata, git for the copy of
-  # the project that the README's steps are tried on; Google Benchmark and
+  # appstream for the desktop entry and the metadata; Google Benchmark and
   # XTest for the benchmarks and the click probe.
   packages+=(libgtest-dev libx11-dev xvfb xdotool x11-apps imagemagick dpkg-dev file lintian
              desktop-file-utils appstream libbenchmark-dev libxtst-dev)
@@ -73,8 +72,18 @@ if [ "$mode" = run ] || [ "$mode" = build ] || [ "$mode" = package ]; then
     exit 0
   fi
   if [ "$mode" = package ]; then
+    # cpack's own install writes build/install_manifest.txt with the
+    # package's /usr paths: the list of the last `cmake --install`, which the
+    # README's uninstall step reads, is kept as it was.
     cd build
-    exec cpack -G DEB
+    if [ -e install_manifest.txt ]; then
+      cp -p install_manifest.txt install_manifest.txt.kept
+      trap 'mv -f install_manifest.txt.kept install_manifest.txt' EXIT
+    else
+      trap 'rm -f install_manifest.txt' EXIT
+    fi
+    cpack -G DEB
+    exit 0
   fi
 else
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_TESTS=ON >/dev/null

@@ -75,7 +75,8 @@ RgbaPicture BasePicture(Pixels& p, const kelp::icntool::Colours& colours) {
     const int h = bottom - top + 1;
     for (int y = 0; y < kBase; ++y) {
         for (int x = 0; x < kBase; ++x) {
-            const int c = p.at(left + (2 * x + 1) * w / (2 * kBase), top + (2 * y + 1) * h / (2 * kBase));
+            const int c =
+                p.at(left + (2 * x + 1) * w / (2 * kBase), top + (2 * y + 1) * h / (2 * kBase));
             if (c < 0) continue;
             std::uint8_t* out = &base.rgba[std::size_t(y * kBase + x) * 4];
             const kelp::icntool::Colour& colour = colours[std::size_t(c)];
@@ -92,11 +93,11 @@ RgbaPicture Scaled(const RgbaPicture& base, int size) {
     RgbaPicture out{size, size, std::vector<std::uint8_t>(std::size_t(size) * size * 4)};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const std::size_t from = std::size_t((y * base.height / size) * base.width +
-                                                 x * base.width / size) *
-                                     4;
+            const std::size_t from =
+                std::size_t((y * base.height / size) * base.width + x * base.width / size) * 4;
             for (int k = 0; k < 4; ++k)
-                out.rgba[std::size_t(y * size + x) * 4 + std::size_t(k)] = base.rgba[from + std::size_t(k)];
+                out.rgba[std::size_t(y * size + x) * 4 + std::size_t(k)] =
+                    base.rgba[from + std::size_t(k)];
         }
     }
     return out;
@@ -104,28 +105,29 @@ RgbaPicture Scaled(const RgbaPicture& base, int size) {
 
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) std::cerr << "make_app_icon: cannot write " << path << "\n";
     return static_cast<bool>(out);
 }
 
 std::string Table(const RgbaPicture& picture) {
-    std::string text =
-        "// Made by make_app_icon from Kelp.ICN: the application icon, " +
-        std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-        " pixels of 8-bit RGBA, row by row.\n"
-        "#include \"platform/backend/sdl/app_icon.hpp\"\n\n"
-        "#include <array>\n\n"
-        "namespace kelp {\n\nnamespace {\n\n"
-        "constexpr std::array<std::uint8_t, " +
-        std::to_string(picture.rgba.size()) + "> kPixels{\n";
+    std::string text = "// Made by make_app_icon from Kelp.ICN: the application icon, " +
+                       std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                       " pixels of 8-bit RGBA, row by row.\n"
+                       "#include \"platform/backend/sdl/app_icon.hpp\"\n\n"
+                       "#include <array>\n\n"
+                       "namespace kelp {\n\nnamespace {\n\n"
+                       "constexpr std::array<std::uint8_t, " +
+                       std::to_string(picture.rgba.size()) + "> kPixels{\n";
     for (std::size_t i = 0; i < picture.rgba.size(); ++i) {
         text += std::to_string(picture.rgba[i]) + ((i + 1) % 16 == 0 ? ",\n" : ", ");
     }
-    text += "};\n\n}  // namespace\n\n"
-            "std::span<const std::uint8_t> AppIconRgba() {\n    return kPixels;\n}\n\n"
-            "}  // namespace kelp\n";
+    text +=
+        "};\n\n}  // namespace\n\n"
+        "std::span<const std::uint8_t> AppIconRgba() {\n    return kPixels;\n}\n\n"
+        "}  // namespace kelp\n";
     return text;
 }
 
@@ -143,7 +145,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int number = std::atoi(argv[2]);
-    if (number < 1 || number > file->count() || file->icons()[std::size_t(number - 1)].image.empty()) {
+    if (number < 1 || number > file->count() ||
+        file->icons()[std::size_t(number - 1)].image.empty()) {
         std::cerr << "make_app_icon: " << argv[1] << " has no whole icon " << argv[2] << "\n";
         return 1;
     }

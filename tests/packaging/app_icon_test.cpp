@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "iconlib/icn_fixtures.hpp"
 #include "icntool/colours.hpp"
 #include "icntool/png_images.hpp"
+#include "iconlib/icn_fixtures.hpp"
 #include "platform/backend/sdl/app_icon.hpp"
 
 namespace kelp {
@@ -22,8 +22,8 @@ RgbaPicture Decoded(int size) {
     const test::Bytes bytes =
         test::ReadFile(std::string(KELP_APP_ICON_DIR) + "/kelp-" + std::to_string(size) + ".png");
     std::string error;
-    const std::optional<RgbaPicture> picture =
-        icntool::DecodePng(bytes, [](int, int) { return std::string(); }, error);
+    const std::optional<RgbaPicture> picture = icntool::DecodePng(
+        bytes, [](int, int) { return std::string(); }, error);
     EXPECT_TRUE(picture) << error;
     return picture.value_or(RgbaPicture{});
 }

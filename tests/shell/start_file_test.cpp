@@ -45,7 +45,7 @@ struct Outcome {
 // ICONS.ICN, with startFile on its command line; steps run after the first
 // look, before the Load.
 Outcome Start(const std::optional<Bytes>& file, const std::string& startFile,
-          const std::function<void(Script&)>& steps = {}) {
+              const std::function<void(Script&)>& steps = {}) {
     test::ProgramRun run;
     if (file) test::WriteFile(run.dir / "ICONS.ICN", *file);
     run.startFile = startFile;
