@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Sets KELP up on a Debian machine and runs it, or its tests.
 #   ./kelp.sh                 install what is missing, build, start the program in run/
+#   ./kelp.sh build           install what is missing, build what is installed
+#                             (in build/, without the tests)
+#   ./kelp.sh package         the same, then the Debian package (build/kelp_*.deb)
 #   ./kelp.sh test            install what is missing, build, run every test
 #   ./kelp.sh sanitize        the same tests, built with AddressSanitizer and
 #                             UndefinedBehaviorSanitizer (in build-asan/)
@@ -13,21 +16,27 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-run}
-usage() { echo "usage: $0 [run|test|sanitize|fuzz SECONDS|bench FLOOR]" >&2; exit 2; }
+usage() { echo "usage: $0 [run|build|package|test|sanitize|fuzz SECONDS|bench FLOOR]" >&2; exit 2; }
 case "$mode" in
-  run|test|sanitize) ;;
+  run|build|package|test|sanitize) ;;
   fuzz|bench) [ $# -ge 2 ] || usage ;;
   *) usage ;;
 esac
 
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libx11-dev)
-if [ "$mode" != run ]; then
-  # Xvfb, xdotool and xwd for the tests in a real window; ImageMagick for a
-  # PNG made by another tool; dpkg-dev and file for the Debian package and
-  # desktop-file-utils for the desktop entry; Google Benchmark and XTest for
-  # the benchmarks and the click probe.
-  packages+=(xvfb xdotool x11-apps imagemagick dpkg-dev file desktop-file-utils
-             libbenchmark-dev libxtst-dev)
+# What building and running need; the Debian package needs dpkg-dev and
+# file (for the libraries it depends on) besides.
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev)
+if [ "$mode" = package ]; then
+  packages+=(dpkg-dev file)
+fi
+if [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ]; then
+  # GoogleTest and Xlib for the tests; Xvfb, xdotool and xwd for the tests in
+  # a real window; ImageMagick for a PNG made by another tool; dpkg-dev,
+  # file and lintian for the Debian package, desktop-file-utils and
+  # appstream for the desktop entry and the metadata; Google Benchmark and
+  # XTest for the benchmarks and the click probe.
+  packages+=(libgtest-dev libx11-dev xvfb xdotool x11-apps imagemagick dpkg-dev file lintian
+             desktop-file-utils appstream libbenchmark-dev libxtst-dev)
 fi
 if [ "$mode" = fuzz ]; then
   packages+=(clang libclang-rt-dev)
@@ -55,7 +64,30 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "$mode" = run ] || [ "$mode" = build ] || [ "$mode" = package ]; then
+  # Only what is installed: no tests, so no test libraries.
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_TESTS=OFF >/dev/null
+  cmake --build build
+  if [ "$mode" = build ]; then
+    exit 0
+  fi
+  if [ "$mode" = package ]; then
+    # cpack's own install writes build/install_manifest.txt with the
+    # package's /usr paths: the list of the last `cmake --install`, which the
+    # README's uninstall step reads, is kept as it was.
+    cd build
+    if [ -e install_manifest.txt ]; then
+      cp -p install_manifest.txt install_manifest.txt.kept
+      trap 'mv -f install_manifest.txt.kept install_manifest.txt' EXIT
+    else
+      trap 'rm -f install_manifest.txt' EXIT
+    fi
+    cpack -G DEB
+    exit 0
+  fi
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_TESTS=ON >/dev/null
+fi
 
 if [ "$mode" = test ]; then
   cmake --build build
@@ -66,7 +98,8 @@ fi
 if [ "$mode" = sanitize ]; then
   # Every report stops the test that caused it; the leaks of system libraries
   # that the SDL window loads are listed one by one in sanitizers/lsan.supp.
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_SANITIZE=ON >/dev/null
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_SANITIZE=ON \
+    -DKELP_TESTS=ON >/dev/null
   cmake --build build-asan
   export ASAN_OPTIONS=detect_leaks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -81,15 +114,13 @@ fi
 
 if [ "$mode" = bench ]; then
   # Figures come from a Release build of their own, in build-rel/.
-  cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELP_TESTS=ON >/dev/null
   cmake --build build-rel --target kelp icntool kelp_icons kelp_bench x_first_frame x_click_latency
   build-rel/bench/kelp_bench
   BUILD=$PWD/build-rel bench/program_figures.sh "$2"
   bench/export_figures.sh "$PWD/build-rel/icntool"
   exec env BUILD="$PWD/build-rel" bench/window_figures.sh kelp="$PWD/build-rel/kelp" floor="$(readlink -f "$2")"
 fi
-
-cmake --build build --target kelp kelp_icons
 
 # The program works in run/: its own Kelp.ICN is put there once, and the icon
 # and palette files the user saves stay there between runs.

@@ -117,4 +117,12 @@ std::vector<std::uint8_t> EncodeRgbPng(const RgbPicture& picture) {
     return WriteToMemory(image, picture.rgb.data(), picture.width * 3, nullptr);
 }
 
+std::vector<std::uint8_t> EncodeRgbaPng(const RgbaPicture& picture) {
+    PngImage image;
+    image->width = static_cast<png_uint_32>(picture.width);
+    image->height = static_cast<png_uint_32>(picture.height);
+    image->format = PNG_FORMAT_RGBA;
+    return WriteToMemory(image, picture.rgba.data(), picture.width * 4, nullptr);
+}
+
 }  // namespace kelp::icntool

@@ -46,4 +46,7 @@ std::vector<std::uint8_t> EncodeIndexedPng(int width, int height,
 // An RGB PNG of the picture. Empty when libpng fails.
 std::vector<std::uint8_t> EncodeRgbPng(const RgbPicture& picture);
 
+// An RGBA PNG of the picture. Empty when libpng fails.
+std::vector<std::uint8_t> EncodeRgbaPng(const RgbaPicture& picture);
+
 }  // namespace kelp::icntool

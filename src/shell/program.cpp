@@ -11,10 +11,12 @@
 #include "shell/main_loop.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/shared_objects.hpp"
+#include "shell/start_file.hpp"
 
 namespace kelp {
 
-int RunProgram(Platform& platform, const std::filesystem::path& installedIcons) {
+int RunProgram(Platform& platform, const std::filesystem::path& installedIcons,
+               const std::string& startFile) {
     SharedObjects shared(platform);
     shared.StartUp();
 
@@ -27,6 +29,7 @@ int RunProgram(Platform& platform, const std::filesystem::path& installedIcons) 
         const InstalledIcons ownIcons(shared.ctx, installedIcons);
         MainScreen screen(shared.ctx, shared.display, shared.selector);
         screen.BuildMainScreen(MainScreen::kStartRequest);
+        if (!startFile.empty()) OpenStartFile(screen, startFile);
         MainLoop loop(screen);
         const LoopEnd end = loop.Run();
         screen.ReleaseButtonsButInfoBox();

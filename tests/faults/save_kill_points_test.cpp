@@ -104,6 +104,14 @@ TEST(SaveKillPoints, EveryKillPointLeavesTheOldOrTheNewFile) {
     for (const SaveCase& tc : Cases()) {
         SCOPED_TRACE(tc.what);
         if (tc.withoutProc && ::geteuid() != 0) continue;  // no mount namespace of our own
+        if (tc.withoutProc) {
+            // Root in a plain chroot may have no /proc to cover.
+            const ChildReport hidden = RunInChild([] {
+                HideProc();
+                return std::string();
+            });
+            if (!hidden.skipped.empty()) GTEST_SKIP() << hidden.skipped;
+        }
         const auto setUp = [&tc](const WorkDir&) {
             if (tc.before) WriteFile(tc.file, *tc.before);
             if (!tc.link.empty()) std::filesystem::create_hard_link(tc.file, tc.link);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Installing: `cmake --install` into a temporary prefix puts both programs,
-// the program's own Kelp.ICN, the desktop entry and the manual pages in
-// their places, and both programs start from there; `cpack -G DEB` packs
+// the program's own Kelp.ICN, the desktop entry, the application icon, the
+// metadata, the MIME type, the manual pages and the copyright and changelog
+// in their places, and both programs start from there; `cpack -G DEB` packs
 // the same files with the libraries they need.
 #include <gtest/gtest.h>
 
@@ -52,9 +53,10 @@ std::string Quoted(const fs::path& path) {
 }
 
 // The build installed under prefix.
-void Install(const fs::path& prefix) {
-    const Shell install = RunShell(Quoted(KELP_CMAKE_COMMAND) + " --install " +
-                                   Quoted(KELP_BUILD_DIR) + " --prefix " + Quoted(prefix));
+void Install(const fs::path& prefix, const std::string& options = "") {
+    const Shell install =
+        RunShell(Quoted(KELP_CMAKE_COMMAND) + " --install " + Quoted(KELP_BUILD_DIR) +
+                 " --prefix " + Quoted(prefix) + options);
     ASSERT_EQ(install.status, 0) << install.out;
 }
 
@@ -63,32 +65,74 @@ const std::set<std::string> kInstalled{
     "bin/icntool",
     "share/kelp/Kelp.ICN",
     "share/applications/kelp.desktop",
+    "share/icons/hicolor/16x16/apps/kelp.png",
+    "share/icons/hicolor/32x32/apps/kelp.png",
+    "share/icons/hicolor/48x48/apps/kelp.png",
+    "share/icons/hicolor/128x128/apps/kelp.png",
+    "share/icons/hicolor/256x256/apps/kelp.png",
+    "share/metainfo/" KELP_APPSTREAM_ID ".metainfo.xml",
+    "share/mime/packages/kelp.xml",
     "share/man/man1/kelp.1.gz",
     "share/man/man1/icntool.1.gz",
+    "share/doc/kelp/copyright",
+    "share/doc/kelp/changelog.gz",
 };
+
+// The files under prefix, relative to it.
+std::set<std::string> FilesUnder(const fs::path& prefix) {
+    std::set<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(prefix)) {
+        if (e.is_regular_file()) files.insert(fs::relative(e.path(), prefix).string());
+    }
+    return files;
+}
+
+// The value of a key of the desktop entry's [Desktop Entry] group.
+std::string DesktopKey(const fs::path& entry, const std::string& key) {
+    const Bytes bytes = ReadFile(entry);
+    std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+    }
+    return "";
+}
+
+// A manual page's text, without its comment lines.
+std::string ManPage(const fs::path& page) {
+    const Shell text = RunShell("gzip -dc " + Quoted(page));
+    EXPECT_EQ(text.status, 0) << page;
+    std::string body;
+    std::istringstream lines(text.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(".\\\"")) body += line + "\n";
+    }
+    return body;
+}
 
 TEST(Installing, PutsEveryFileInItsPlaceAndIcntoolRunsFromThere) {
     const TempDir prefix;
     Install(prefix.path());
-    std::set<std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(prefix.path())) {
-        if (e.is_regular_file()) files.insert(fs::relative(e.path(), prefix.path()).string());
-    }
-    EXPECT_EQ(files, kInstalled);
+    EXPECT_EQ(FilesUnder(prefix.path()), kInstalled);
     EXPECT_EQ(ReadFile(prefix / "share/kelp/Kelp.ICN"), ReadFile(KELP_ICN_PATH));
+    // The manual pages name the installed Kelp.ICN and the release date.
     for (const char* page : {"kelp.1.gz", "icntool.1.gz"}) {
-        const Shell text = RunShell("gzip -dc " + Quoted(prefix / "share/man/man1" / page));
-        EXPECT_EQ(text.status, 0) << page;
-        // Comment lines (the licence line) may come before the title line.
-        std::string_view body = text.out;
-        while (body.starts_with(".\\\"") && body.find('\n') != body.npos) {
-            body.remove_prefix(body.find('\n') + 1);
-        }
+        const std::string body = ManPage(prefix / "share/man/man1" / page);
         EXPECT_TRUE(body.starts_with(".TH ")) << page;
+        EXPECT_NE(body.find(" \"" KELP_RELEASE_DATE "\" \"KELP "), std::string::npos) << body;
+        EXPECT_EQ(body.find('@'), std::string::npos) << page;
+        EXPECT_EQ(body.find("<prefix>"), std::string::npos) << page;
     }
+    EXPECT_NE(ManPage(prefix / "share/man/man1/kelp.1.gz")
+                  .find((prefix / "share/kelp/Kelp.ICN").string()),
+              std::string::npos);
+    // The desktop entry starts the installed program by its full path, with
+    // the file it is asked to open.
+    const fs::path entry = prefix / "share/applications/kelp.desktop";
+    EXPECT_EQ(DesktopKey(entry, "Exec"), (prefix / "bin/kelp").string() + " %f");
+    EXPECT_EQ(DesktopKey(entry, "Icon"), "kelp");
+    EXPECT_EQ(DesktopKey(entry, "MimeType"), "image/x-kelp-icn;");
     if (FindProgram("desktop-file-validate")) {
-        const Shell valid =
-            RunShell("desktop-file-validate " + Quoted(prefix / "share/applications/kelp.desktop"));
+        const Shell valid = RunShell("desktop-file-validate " + Quoted(entry));
         EXPECT_EQ(valid.status, 0) << valid.out;
         EXPECT_EQ(valid.out, "");
     }
@@ -103,6 +147,60 @@ TEST(Installing, PutsEveryFileInItsPlaceAndIcntoolRunsFromThere) {
     EXPECT_TRUE(list.out.ends_with("\n19 icons\n")) << list.out;
     const Shell usage = RunShell(icntool + " list");
     EXPECT_EQ(usage.status, 2) << usage.out;
+}
+
+// A prefix with a blank and a character the desktop entry reserves: Exec=
+// quotes the program's path, as the desktop entry's rules have it, and the
+// manual page names the path as it is.
+TEST(Installing, APrefixWithBlanksIsQuotedInTheDesktopEntry) {
+    const TempDir top;
+    const fs::path prefix = top / "my $prefix";
+    Install(prefix);
+    const fs::path entry = prefix / "share/applications/kelp.desktop";
+    EXPECT_EQ(DesktopKey(entry, "Exec"),
+              "\"" + (top / "my \\\\$prefix/bin/kelp").string() + "\" %f");
+    if (FindProgram("desktop-file-validate")) {
+        const Shell valid = RunShell("desktop-file-validate " + Quoted(entry));
+        EXPECT_EQ(valid.status, 0) << valid.out;
+        EXPECT_EQ(valid.out, "");
+    }
+    EXPECT_NE(ManPage(prefix / "share/man/man1/kelp.1.gz")
+                  .find("\"" + (prefix / "share/kelp/Kelp.ICN").string() + "\""),
+              std::string::npos);
+}
+
+// The section names of an executable, from readelf.
+std::set<std::string> Sections(const fs::path& program) {
+    const Shell out = RunShell("readelf -SW " + Quoted(program));
+    EXPECT_EQ(out.status, 0) << out.out;
+    std::set<std::string> names;
+    std::istringstream lines(out.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t open = line.find("] ");
+        if (line.find('[') == std::string::npos || open == std::string::npos) continue;
+        std::istringstream fields(line.substr(open + 2));
+        std::string name;
+        if (fields >> name) names.insert(name);
+    }
+    return names;
+}
+
+// `--strip` installs the programs without symbols and without the
+// compiler's notes, which Debian's packages leave out too.
+TEST(Installing, AStrippedInstallHoldsNoSymbolsAndNoCompilerNotes) {
+    if (!FindProgram("readelf")) GTEST_SKIP() << "readelf is not installed (binutils)";
+    const TempDir prefix;
+    Install(prefix.path(), " --strip");
+    EXPECT_EQ(FilesUnder(prefix.path()), kInstalled);
+    for (const char* program : {"bin/kelp", "bin/icntool"}) {
+        SCOPED_TRACE(program);
+        const std::set<std::string> sections = Sections(prefix / program);
+        EXPECT_TRUE(sections.contains(".text"));
+        for (const char* left : {".symtab", ".comment", ".note", ".debug_info"})
+            EXPECT_FALSE(sections.contains(left)) << left;
+    }
+    const Shell version = RunShell(Quoted(prefix / "bin/kelp") + " --version");
+    EXPECT_EQ(version.status, 0) << version.out;
 }
 
 // The installed program, started in an empty folder as a desktop menu would,
@@ -191,6 +289,14 @@ TEST(Installing, TheDebianPackageHoldsTheFilesAndNamesTheLibraries) {
             EXPECT_TRUE(mode[5] == '-' && mode[8] == '-') << line;
         }
     }
+    // The description has no line that starts with a point (a control line
+    // of its own), and the maintainer's address is a real domain's.
+    const Shell description = RunShell("dpkg-deb -f " + Quoted(*deb) + " Description");
+    std::istringstream described(description.out);
+    for (std::string line; std::getline(described, line);)
+        EXPECT_FALSE(line.starts_with(" .") && line != " .") << line;
+    const Shell maintainer = RunShell("dpkg-deb -f " + Quoted(*deb) + " Maintainer");
+    EXPECT_EQ(maintainer.out.find("localhost"), std::string::npos) << maintainer.out;
     const Shell depends = RunShell("dpkg-deb -f " + Quoted(*deb) + " Depends");
     for (const char* library : {"libsdl2-2.0-0", "libpng16-16", "libstdc++6"})
         EXPECT_NE(depends.out.find(library), std::string::npos) << depends.out;
@@ -201,6 +307,26 @@ TEST(Installing, TheDebianPackageHoldsTheFilesAndNamesTheLibraries) {
                                 Quoted(out / "root/usr/share/kelp/Kelp.ICN"));
     EXPECT_EQ(list.status, 0) << list.out;
     EXPECT_TRUE(list.out.ends_with("\n19 icons\n")) << list.out;
+    // The package's own files name /usr, where it puts the program.
+    EXPECT_EQ(DesktopKey(out / "root/usr/share/applications/kelp.desktop", "Exec"),
+              "/usr/bin/kelp %f");
+    EXPECT_NE(ManPage(out / "root/usr/share/man/man1/kelp.1.gz").find("/usr/share/kelp/Kelp.ICN"),
+              std::string::npos);
+    for (const char* program : {"usr/bin/kelp", "usr/bin/icntool"}) {
+        if (!FindProgram("readelf")) break;
+        EXPECT_FALSE(Sections(out / "root" / program).contains(".symtab")) << program;
+        EXPECT_FALSE(Sections(out / "root" / program).contains(".comment")) << program;
+    }
+    const Shell changelog =
+        RunShell("gzip -dc " + Quoted(out / "root/usr/share/doc/kelp/changelog.gz"));
+    EXPECT_TRUE(changelog.out.starts_with("kelp (" KELP_VERSION ") ")) << changelog.out;
+    const Bytes copyright = ReadFile(out / "root/usr/share/doc/kelp/copyright");
+    const std::string copyrightText(copyright.begin(), copyright.end());
+    EXPECT_TRUE(copyrightText.starts_with(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_NE(copyrightText.find("\nCopyright: 2026 The KELP developers\n"), std::string::npos);
+    EXPECT_NE(copyrightText.find("\nLicense: MIT\n Permission is hereby granted"),
+              std::string::npos);
 }
 
 }  // namespace

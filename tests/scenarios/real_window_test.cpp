@@ -338,11 +338,9 @@ TEST(RealWindowFailure, TellsOnStandardErrorAndExitsWithOne) {
         std::ifstream errors(dir / "stderr.txt");
         std::string said((std::istreambuf_iterator<char>(errors)), {});
         EXPECT_EQ(out, "");
-        // The message ends what the program says; lines of the window
-        // system's libraries, and the SDL backend's own line on why no window
-        // opened, may come before it.
-        ASSERT_GE(said.size(), c.message.size()) << said;
-        EXPECT_EQ(said.substr(said.size() - c.message.size()), c.message) << said;
+        // The message starts what the program says; the SDL backend's own
+        // line on why no window opened may follow it.
+        EXPECT_EQ(said.substr(0, c.message.size()), c.message) << said;
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
     }

@@ -17,7 +17,7 @@ int ProgramRun::run() {
     ScopedChdir in(dir.path());
     int code = kScriptEnded;
     try {
-        code = RunProgram(platform, installedIcons);
+        code = RunProgram(platform, installedIcons, startFile);
     } catch (const ScriptEnded&) {
     }
     directoryAtEnd = std::filesystem::current_path();

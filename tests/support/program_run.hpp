@@ -30,6 +30,8 @@ public:
     // The installed copy of the program's own icon file that the run is
     // given (none by default).
     std::filesystem::path installedIcons;
+    // The icon file named on the command line (none by default).
+    std::string startFile;
     // The current directory right after the program returned.
     std::filesystem::path directoryAtEnd;
     std::ostringstream text;

@@ -210,13 +210,14 @@ std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes n
     if (newBytes.size() > oldBytes.size()) {
         const std::string failed = Reserve(fd, oldBytes.size(), newBytes.size() - oldBytes.size());
         if (!failed.empty()) {
-            ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));  // frees what was reserved
+            // Frees what was reserved; the failure reported is the first one.
+            [[maybe_unused]] const int freed = ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
             return failed;
         }
     }
     bool kept = false;
     if (const std::string failed = KeepOldBytes(target, oldBytes, kept); !failed.empty()) {
-        ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
+        [[maybe_unused]] const int freed = ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
         return failed;
     }
     // Once the old bytes are back, the copy of them can go; if they could not

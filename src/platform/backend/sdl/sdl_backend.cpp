@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/backend/frame_scaler.hpp"
 #include "platform/backend/input_queue.hpp"
 #include "platform/backend/present_pacing.hpp"
+#include "platform/backend/sdl/app_icon.hpp"
 #include "platform/backend/sdl/sdl_keys.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/key_codes.hpp"
@@ -62,11 +65,16 @@ struct SdlBackend::State {
     Uint64 lastPresent = 0;
     bool presentedOnce = false;
     bool inputToAnswer = false;  // a click or key not yet answered on screen
+    std::string refusal;         // why the display did not open
 };
 
 SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
 
 SdlBackend::~SdlBackend() = default;
+
+const std::string& SdlBackend::refusal() const {
+    return state_->refusal;
+}
 
 namespace {
 
@@ -110,11 +118,37 @@ void KeepOnScreen(SDL_Window* window) {
 
 namespace {
 
-// The window system's reason, on standard error, beside the program's own
-// message on the text screen: it tells the user what to mend.
-bool Refused(const char* what) {
-    std::fprintf(stderr, "KELP: %s: %s\n", what, SDL_GetError());
+// The window system's reason, kept for standard error after the program's
+// own message on the text screen: it tells the user what to mend.
+bool Refused(std::string& refusal, const char* what) {
+    refusal += std::string("KELP: ") + what + ": " + SDL_GetError() + "\n";
     return false;
+}
+
+// Without XDG_RUNTIME_DIR no Wayland display can be reached (unless its
+// socket is named some other way), and the Wayland library says so on
+// standard error before the program could say anything: SDL is then asked
+// for the other drivers only. SDL_VIDEODRIVER, when set, still decides.
+void SkipUnreachableWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr ||
+        (wayland != nullptr && wayland[0] == '/')) {
+        return;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
+// The application icon on the window, for its title bar and task switcher;
+// a window without it works all the same.
+void SetWindowIcon(SDL_Window* window) {
+    const std::span<const std::uint8_t> rgba = AppIconRgba();
+    if (rgba.size() != std::size_t(kAppIconSize) * kAppIconSize * 4) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(rgba.data()), kAppIconSize, kAppIconSize, 32, kAppIconSize * 4,
+        SDL_PIXELFORMAT_ABGR8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -135,12 +169,13 @@ bool SdlBackend::openDisplay(int width, int height) {
         // SIGINT and SIGTERM end the program as they end any other; only the
         // window's close button is a request to leave.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return Refused("no video");
+        SkipUnreachableWayland();
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return Refused(s.refusal, "no video");
         s.videoStarted = true;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || ShowsNothing(driver)) {
-        std::fputs("KELP: no display server reachable\n", stderr);
+        s.refusal += "KELP: no display server reachable\n";
         SDL_Quit();
         s.videoStarted = false;
         return false;
@@ -157,9 +192,10 @@ bool SdlBackend::openDisplay(int width, int height) {
     }
     s.window = SDL_CreateWindow(kTitle, x, y, size.width, size.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (s.window == nullptr) return Refused("no window");
+    if (s.window == nullptr) return Refused(s.refusal, "no window");
+    SetWindowIcon(s.window);
     if (SDL_GetWindowSurface(s.window) == nullptr) {
-        Refused("no window surface");
+        Refused(s.refusal, "no window surface");
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
         return false;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/backend/backend.hpp"
 
@@ -24,6 +25,10 @@ public:
     void resizeDisplay(int width, int height) override;
     void closeDisplay() override;
     void pump() override;
+
+    // Why the display did not open, in the window system's words (one line
+    // each, for standard error); empty while nothing was refused.
+    const std::string& refusal() const;
 
 private:
     struct State;

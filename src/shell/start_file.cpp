@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "shell/start_file.hpp"
+
+#include "iconlib/context.hpp"
+#include "iconlib/icn_file.hpp"
+#include "iconlib/icn_snapshot.hpp"
+#include "icons/file_labels.hpp"
+#include "platform/input/hidden_pointer.hpp"
+#include "shell/main_screen.hpp"
+#include "ui/error_message.hpp"
+#include "ui/message_box.hpp"
+
+namespace kelp {
+
+void OpenStartFile(MainScreen& screen, std::string name) {
+    Context& ctx = screen.context();
+    Document& document = screen.document();
+    if (!FileExists(name)) return;
+    const SnapshotRead read = ReadIconFile(name);
+    if (read.failure == SnapshotFailure::NotRead) {
+        AskUser(ctx, ErrorMessage(read.error), "", "Continue", "");
+    }
+    const std::int16_t next = read.ok() ? NextIconNumber(read.snapshot, document.fileType) : 0;
+    if (next == 0) return;
+
+    // A name given without a point names a file without extension.
+    if (name.find('.') == std::string::npos) name += '.';
+    document.iconFileName = name;
+    document.nextIconNumber = next;
+    document.iconNumber = 1;
+    const HiddenPointer hidden(ctx.mouse);
+    Remake(screen.button(MainButton::FileName), kFileNamePlace,
+           FileNameLabel(document.iconFileName));
+    Remake(screen.button(MainButton::IconNumber), kIconNumberPlace,
+           IconNumberLabel(document.iconNumber));
+}
+
+}  // namespace kelp
