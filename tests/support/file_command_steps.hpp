@@ -34,9 +34,13 @@ inline constexpr Question kUnsavedLoad{"//C4Current icon has not been saved", "C
 inline constexpr Question kUnsavedExit{"//C4Current Icon has not been saved", "Exit Anyway", "",
                                        "Return to Program"};
 
-// Clicks the question's button which (1 for its first present button).
+// Where a user clicks the question's button which (1 for its first present
+// button), and the click.
+inline Point AnswerPointOf(const Question& q, int which) {
+    return AnswerPoint(q.message, q.left, q.centre, q.right, which);
+}
 inline Script& Answer(Script& s, const Question& q, int which) {
-    return Click(s, AnswerPoint(q.message, q.left, q.centre, q.right, which)).idle(2);
+    return Click(s, AnswerPointOf(q, which)).idle(2);
 }
 
 // The question's box and its button which, as the program lays them out.

@@ -143,6 +143,9 @@ inline constexpr Point kInfoContinue{319, 285};
 inline Script& Click(Script& s, Point p, MouseButton button = MouseButton::Left) {
     return s.click(p.x, p.y, button);
 }
+inline Script& Move(Script& s, Point p) {
+    return s.move(p.x, p.y);
+}
 
 // A drag from one screen point to another in a few moves. The program makes
 // sure every button is up after a drag before it takes the next command,
