@@ -77,6 +77,20 @@ inline bool Asking(const Graphics& g, const Question& q) {
            g.pixel(box.x1 + 3, box.y1 + 3) == 7;
 }
 
+// What Exit shows: with the icon counted as saved it arms its button and
+// waits for a second click; otherwise it asks the unsaved-work question.
+enum class ExitSees { Saved, Unsaved };
+inline ::testing::AssertionResult ExitShows(const Graphics& g, ExitSees expected) {
+    const bool armed{Armed(g, MainButton::Exit)};
+    const bool question{QuestionUp(g, kUnsavedExit)};
+    if (expected == ExitSees::Saved) {
+        if (armed && !question) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "Exit should be armed";
+    }
+    if (question && !armed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "Exit should ask the question";
+}
+
 // Parks the pointer, lets the screen settle and looks at it.
 inline void Look(Script& s, std::function<void()> check) {
     s.move(kParkX, kParkY).idle(2).checkpoint(std::move(check));
