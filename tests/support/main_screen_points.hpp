@@ -41,6 +41,15 @@ struct Point {
 inline Point Cell(int column, int row) {
     return {CellX(column), CellY(row)};
 }
+// The start-up grid on a screen whose last row is maxY: its top line is at
+// 36 in 640 x 350 and at 99 in 640 x 480 (the grid area is centred in the
+// taller screen), and the centre of its cell (column, row).
+inline int GridTop(int maxY) {
+    return maxY == 349 ? 36 : 99;
+}
+inline Point CellOn(int maxY, int column, int row) {
+    return {CellX(column), GridTop(maxY) + 6 + 13 * (row - 1)};
+}
 inline constexpr int kIconTop = 32;
 
 // The colour of the icon's pixel (column, row) in the preview box.
