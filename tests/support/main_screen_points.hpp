@@ -91,6 +91,9 @@ inline constexpr Point kFileType{43, 135};
 inline constexpr Point kFileName{43, 165};
 inline constexpr Point kIconNumber{43, 190};
 inline constexpr Point kGridLock{593, 42};
+// The FileType menu's two entries, Start and Exit (src/icons/file_type_command.cpp).
+inline constexpr Point kFileTypeStart{137, 133};
+inline constexpr Point kFileTypeExit{137, 150};
 inline constexpr Point kGridButton{43, 110};
 // The menu bar's entries.
 inline constexpr Point kInfoMenu{20, 8};
@@ -146,6 +149,13 @@ inline Point AnswerPoint(std::string_view message, std::string_view left, std::s
     const Rect r = AnswerRect(message, left, centre, right, which, maxY);
     return {(r.x1 + r.x2) / 2, r.y2 - 6};
 }
+// The file selector's list box lies from (110, 72) (src/ui/file_selector.cpp):
+// entry k of its first column, counted from 1, from y 74 + 12 (k - 1) to
+// 85 + 12 (k - 1). Where a user clicks it.
+inline constexpr Point SelectorEntry(int k) {
+    return {150, 79 + 12 * (k - 1)};
+}
+
 // The information box's Continue (a box without a message) on 640 x 350.
 inline constexpr Point kInfoContinue{319, 285};
 

@@ -120,6 +120,18 @@ inline ::testing::AssertionResult WholeIconShown(const Graphics& g) {
     return PixelShows(g, kFrameNearItsEdge, kWholeFrame, "the frame is grey");
 }
 
+// The FileType menu is up, its Exit entry pressed and red: the entry's
+// upper-left corner at (90, 143) and a pixel of its face
+// (src/icons/file_type_command.cpp).
+inline constexpr Point kFileTypeExitCorner{90, 143};
+inline ::testing::AssertionResult FileTypeMenuUp(const Graphics& g) {
+    ::testing::AssertionResult sunken =
+        PixelShows(g, kFileTypeExitCorner, kSunken, "the Exit entry is sunken");
+    if (!sunken) return sunken;
+    return PixelShows(g, {kFileTypeExitCorner.x + 10, kFileTypeExitCorner.y + 7}, kArmedFace,
+                      "and red");
+}
+
 // The icon choice table is up: the face of its bar at the screen's bottom
 // (src/icons/icon_choice_table.cpp). kChoiceTableExit is its Exit button.
 inline constexpr Point kChoiceTableBar{145, 345};
