@@ -44,7 +44,7 @@ TEST(PixelTool, HoldingTheButtonPaintsEveryCellPassedAndAddingRightSwitchesColou
 // Places in the grid zone's margin, outside every cell, and on the grid's
 // lines: the vertical one between columns 1 and 2 in row 1, the horizontal
 // one between rows 2 and 3 in column 5.
-constexpr test::Point kGridMargin[] = {{95, 30}, {100, 300}, {530, 300}, {537, 40}};
+constexpr test::Point kGridMargin[] = {test::kGridMarginCorner, {100, 300}, {530, 300}, {537, 40}};
 const test::Point kBetweenColumnsOneAndTwo{121, CellY(1)};
 const test::Point kBetweenRowsTwoAndThree{CellX(5), 62};
 

@@ -33,13 +33,12 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::Click;
 using test::ReadFile;
+using test::ShowsFileName;
+using test::ShowsIconNumber;
 using test::TextPicture;
 using test::WriteFile;
 namespace steps = test::steps;
 using steps::Look;
-
-using test::ShowsFileName;
-using test::ShowsIconNumber;
 // The icon area of the 32 x 20 grid.
 std::string IconArea(const Graphics& g) {
     return test::RegionPicture(g, test::IconX(1), test::IconY(1), test::IconX(32), test::IconY(20));

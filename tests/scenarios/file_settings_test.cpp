@@ -25,13 +25,12 @@ using test::Click;
 using test::kParkX;
 using test::kParkY;
 using test::ReadFile;
+using test::ShowsFileName;
+using test::ShowsIconNumber;
 using test::TextPicture;
 using test::WriteFile;
 namespace steps = test::steps;
 using steps::Look;
-
-using test::ShowsFileName;
-using test::ShowsIconNumber;
 
 void Finish(Script& s, test::ProgramRun& run) {
     steps::ExpectNoQuestionAtExit(s, run);

@@ -356,6 +356,7 @@ void PaintMarks(Script& s) {
 // the grid zone's margin or past the grid) come out black, not as the
 // preview box's bevel or the panel around it.
 TEST(Border, TheNewIconHoldsTheRectanglesPixels) {
+    constexpr Point kMargin = test::kGridMarginCorner;
     struct Case {
         const char* name;
         Point from;
@@ -372,9 +373,9 @@ TEST(Border, TheNewIconHoldsTheRectanglesPixels) {
          "E0000\n00A00\n00000\n0000C"},
         {"past the grid's lower right", {CellX(30), CellY(18)}, {CellX(35), CellY(22)}, 6, 5,
          "E00000\n000000\n00C000\n000000\n000000"},
-        {"from the grid zone's margin", {95, 30},               {CellX(2), CellY(2)},   3, 3,
+        {"from the grid zone's margin", kMargin,                {CellX(2), CellY(2)},   3, 3,
          "000\n0E0\n00C"},
-        {"wholly outside the icon",     {95, 30},               {96, 31},               1, 1,
+        {"wholly outside the icon",     kMargin,                {kMargin.x + 1, kMargin.y + 1}, 1, 1,
          "0"},
     };
     // clang-format on

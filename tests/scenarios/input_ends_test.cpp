@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "palette/palette_points.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
@@ -39,9 +40,9 @@ namespace steps = test::steps;
 using test::kFileTypeExit;
 using test::kInfoContinue;
 constexpr Point kFirstFileType = test::kFileTypeStart;
-constexpr Point kPaletteMenu{345, 8};
-constexpr Point kPaletteExit{315, 177};
-constexpr Point kRedSlider{300, 58};
+constexpr Point kPaletteMenu = test::palette::kMenuEntry;
+constexpr Point kPaletteExit = test::palette::kExitButton;
+const Point kRedSlider = test::palette::OnSlider(test::palette::kRed, 300);
 
 Point HelpButton(int which) {
     return test::AnswerPoint("", "Prev", "Quit", "Next", which);

@@ -522,7 +522,7 @@ TEST(PaletteSave, AReadOnlyFileIsReportedAndKeepsItsBytes) {
     std::string seen;
     const steps::Question failed{"//C4Error: Write of Standard.RGB failed: Permission denied", "",
                                  "Continue", ""};
-    s.move(300, 330).idle(2).checkpoint([&] {
+    test::Move(s, test::kOnTheColourBar).idle(2).checkpoint([&] {
         if (!steps::Asking(run.gfx(), failed)) seen += "no error box; ";
     });
     steps::Answer(s, failed, 1);
@@ -555,7 +555,7 @@ TEST(PaletteScreen, ThePointerMovesFreelyThereWhileGridLockIsOn) {
     pal::Leave(s);
     std::vector<std::uint8_t> offCentre;
     s.move(110, 38).idle(2).checkpoint([&] { offCentre = test::FrameCopy(run.gfx()); });
-    s.move(114, 42).idle(2).checkpoint([&] {
+    test::Move(s, test::Cell(1, 1)).idle(2).checkpoint([&] {
         EXPECT_EQ(test::FrameCopy(run.gfx()), offCentre) << "the pointer snaps to the cell again";
     });
     Finish(s, run);

@@ -41,6 +41,9 @@ struct Point {
 inline Point Cell(int column, int row) {
     return {CellX(column), CellY(row)};
 }
+// A place in the grid zone's margin, above and left of every cell.
+inline constexpr Point kGridMarginCorner{95, 30};
+
 // The start-up grid on a screen whose last row is maxY: its top line is at
 // 36 in 640 x 350 and at 99 in 640 x 480 (the grid area is centred in the
 // taller screen), and the centre of its cell (column, row).
