@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
