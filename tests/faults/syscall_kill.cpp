@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "platform/child_process.hpp"
+#include "support/descriptor_text.hpp"
 
 namespace kelp::test {
 
@@ -20,19 +21,9 @@ namespace {
 constexpr int kNotTraced = 77;
 constexpr int kWorkFailed = 1;
 
-void WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-
 [[noreturn]] void RunChild(int out, const std::function<std::string()>& work) {
     if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
-        WriteAll(out, std::string("cannot be traced: ") + std::strerror(errno));
+        WriteText(out, std::string("cannot be traced: ") + std::strerror(errno));
         std::_Exit(kNotTraced);
     }
     ::raise(SIGSTOP);  // the tracer starts counting from here
@@ -42,7 +33,7 @@ void WriteAll(int fd, const std::string& text) {
     } catch (const std::exception& e) {
         failed = std::string("exception: ") + e.what();
     }
-    WriteAll(out, failed);
+    WriteText(out, failed);
     std::_Exit(failed.empty() ? 0 : kWorkFailed);
 }
 
@@ -52,17 +43,6 @@ int Wait(pid_t pid) {
         if (errno != EINTR) return -1;
     }
     return status;
-}
-
-std::string ReadAll(int fd) {
-    std::string text;
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return text;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
 }
 
 }  // namespace
@@ -103,7 +83,7 @@ TracedRun RunTraced(const std::function<std::string()>& work, int killAt) {
             entering = !entering;
         }
     }
-    const std::string said = ReadAll(pipeFds[0]);
+    const std::string said = ReadText(pipeFds[0]);
     ::close(pipeFds[0]);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kNotTraced) throw ChildSetUpFailed(said);
     run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;

@@ -12,6 +12,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "support/descriptor_text.hpp"
+
 namespace kelp::test {
 
 namespace {
@@ -23,16 +25,6 @@ constexpr int kNotSetUp = 77;
 
 bool Root() {
     return ::geteuid() == 0;
-}
-
-void WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
 }
 
 // Drops every privilege of root; empty when done, else why not.
@@ -48,7 +40,7 @@ std::string BecomeUnprivileged() {
     if (user == ChildUser::Unprivileged) {
         const std::string failed = BecomeUnprivileged();
         if (!failed.empty()) {
-            WriteAll(out, failed);
+            WriteText(out, failed);
             std::_Exit(kNotSetUp);
         }
     }
@@ -56,12 +48,12 @@ std::string BecomeUnprivileged() {
     try {
         text = body();
     } catch (const ChildSetUpFailed& e) {
-        WriteAll(out, e.what());
+        WriteText(out, e.what());
         std::_Exit(kNotSetUp);
     } catch (const std::exception& e) {
         text = std::string("exception: ") + e.what();
     }
-    WriteAll(out, text);
+    WriteText(out, text);
     std::_Exit(0);
 }
 
@@ -77,14 +69,7 @@ ChildReport RunInChild(const std::function<std::string()>& body, ChildUser user)
         RunChild(pipeFds[1], body, user);
     }
     ::close(pipeFds[1]);
-    std::string text;
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
+    std::string text = ReadText(pipeFds[0]);
     ::close(pipeFds[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

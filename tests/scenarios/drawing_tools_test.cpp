@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -19,9 +21,11 @@ using test::CellY;
 using test::Click;
 using test::DragCells;
 using test::IconPicture;
+using test::IconPixel;
 using test::IconX;
 using test::IconY;
 using test::Point;
+namespace steps = test::steps;
 
 constexpr int kFrameWidth = 640;
 
@@ -142,7 +146,7 @@ TEST(ShapeTools, ADragPastTheGridsEdgeIsClippedAndLeavesNoFeedback) {
             const Graphics& g = run.gfx();
             EXPECT_TRUE(test::RegionMatches(g, IconX(21), IconY(3), c.picture));
             EXPECT_TRUE(ChangedOnlyTheIconAndItsCells(before, test::FrameCopy(g)));
-            EXPECT_EQ(CellColour(g, 8, 27), g.pixel(IconX(27), IconY(8)));
+            EXPECT_EQ(CellColour(g, 8, 27), IconPixel(g, 27, 8));
         });
         EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
     }
@@ -224,10 +228,10 @@ TEST(ShapeTools, AFilledEllipseStopsAtPixelsOfItsOwnColour) {
     Park(s);
     s.checkpoint([&] {
         const Graphics& g = run.gfx();
-        EXPECT_EQ(g.pixel(IconX(8), IconY(6)), 7);
-        EXPECT_EQ(g.pixel(IconX(11), IconY(6)), 7);
-        EXPECT_EQ(g.pixel(IconX(13), IconY(6)), 0) << "beyond the line";
-        EXPECT_EQ(g.pixel(IconX(14), IconY(6)), 7) << "the outline";
+        EXPECT_EQ(IconPixel(g, 8, 6), 7);
+        EXPECT_EQ(IconPixel(g, 11, 6), 7);
+        EXPECT_EQ(IconPixel(g, 13, 6), 0) << "beyond the line";
+        EXPECT_EQ(IconPixel(g, 14, 6), 7) << "the outline";
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
@@ -336,6 +340,15 @@ TEST(CutAndPaste, ATargetPartlyOutsideTheGridPastesNothing) {
     }
 }
 
+// After Exit: the unsaved-work question is up, looked at with the pointer
+// over its "Return to Program".
+void ExpectUnsavedWorkQuestion(Script& s, test::ProgramRun& run) {
+    s.move(400, 185).idle().checkpoint([&] {
+        EXPECT_TRUE(test::steps::QuestionUp(run.gfx(), steps::kUnsavedExit))
+            << "the unsaved-work question";
+    });
+}
+
 // --- Magnify -------------------------------------------------------------------
 
 // A point inside the window's cell (column, row), for a window of n x n
@@ -357,15 +370,15 @@ TEST(Magnify, OneCellFillsTheGridAndDrawingChangesOnlyItsPixel) {
     s.checkpoint([&] {
         const Graphics& g = run.gfx();
         icon = IconPicture(g, 1, 1, 32, 20);
-        EXPECT_EQ(g.pixel(100, 150), 1) << "the frame is blue";
-        EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
-        EXPECT_EQ(g.pixel(596, 193), 8) << "the magnify button stays down";
+        EXPECT_TRUE(test::Magnified(g));
+        EXPECT_TRUE(test::ToolSelected(g, ToolKind::Pixel));
+        EXPECT_TRUE(test::ButtonDown(g, MainButton::ToolMagnify))
+            << "the magnify button stays down";
         // One cell of 275 pixels at (178, 28).
         EXPECT_EQ(g.pixel(178, 150), 8);
         EXPECT_EQ(g.pixel(453, 150), 8);
     });
-    const Point cell = WindowCell(1, 1, 1);
-    s.click(cell.x, cell.y);
+    Click(s, WindowCell(1, 1, 1));
     Park(s);
     s.checkpoint([&] {
         const Graphics& g = run.gfx();
@@ -397,9 +410,9 @@ TEST(Magnify, ToolsAreClippedToTheWindowAndGoingBackShowsEveryChange) {
     Park(s);
     s.checkpoint([&] {
         const Graphics& g = run.gfx();
-        EXPECT_EQ(g.pixel(95, 150), 7) << "the frame is grey again";
-        EXPECT_EQ(g.pixel(596, 193), 15) << "the magnify button is up";
-        EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
+        EXPECT_TRUE(test::WholeIconShown(g)) << "the frame is grey again";
+        EXPECT_TRUE(test::ButtonUp(g, MainButton::ToolMagnify));
+        EXPECT_TRUE(test::ToolSelected(g, ToolKind::Pixel));
         for (int column = 4; column <= 11; ++column) {
             EXPECT_EQ(CellColour(g, 7, column), column >= 5 && column <= 10 ? 7 : 0) << column;
         }
@@ -416,7 +429,7 @@ TEST(Magnify, AFloodFillStopsAtTheWindowsEdge) {
     Click(s, test::kMagnifyTool);
     DragCells(s, 5, 5, 10, 10);
     Click(s, test::kFloodFillTool);
-    s.click(WindowCell(6, 3, 3).x, WindowCell(6, 3, 3).y).idle(2);
+    Click(s, WindowCell(6, 3, 3)).idle(2);
     Park(s);
     s.checkpoint([&] {
         const Graphics& g = run.gfx();
@@ -440,9 +453,9 @@ TEST(Magnify, ARectangleReachingOutsideTheIconMagnifiesNothing) {
     Park(s);
     s.checkpoint([&] {
         const Graphics& g = run.gfx();
-        EXPECT_EQ(g.pixel(95, 150), 7) << "the frame stays grey";
-        EXPECT_EQ(g.pixel(596, 193), 15) << "the magnify button is up";
-        EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
+        EXPECT_TRUE(test::WholeIconShown(g)) << "the frame stays grey";
+        EXPECT_TRUE(test::ButtonUp(g, MainButton::ToolMagnify));
+        EXPECT_TRUE(test::ToolSelected(g, ToolKind::Pixel));
         EXPECT_EQ(g.pixel(108, 36), 8) << "the grid is the whole icon";
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
@@ -478,32 +491,28 @@ TEST(Magnify, UndoRestoresTheWholeIconAndClearBlackensOnlyTheWindow) {
         EXPECT_TRUE(
             test::RegionMatches(run.gfx(), IconX(1), IconY(3), "77770000007777777777777777777777"));
     });
-    s.click(40, 244);  // Exit
-    s.move(400, 185).idle().checkpoint(
-        [&] { EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the unsaved-work question"; });
+    Click(s, test::kExit);
+    ExpectUnsavedWorkQuestion(s, run);
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
 // --- The unsaved-work question after every tool --------------------------------
 
 TEST(DrawInGrid, EveryToolsPressLeavesTheIconUnsaved) {
-    // clang-format off
-    const Point tools[] = {test::kLineTool, test::kRectangleTool, test::kFilledRectangleTool, test::kEllipseTool,
-                           test::kFilledEllipseTool, test::kFloodFillTool, test::kCutPasteTool, test::kMagnifyTool};
-    // clang-format on
-    for (const Point& tool : tools) {
-        SCOPED_TRACE(tool.x * 1000 + tool.y);
+    for (const ToolKind tool :
+         {ToolKind::Line, ToolKind::Rectangle, ToolKind::FilledRectangle, ToolKind::Ellipse,
+          ToolKind::FilledEllipse, ToolKind::FloodFill, ToolKind::CutPaste, ToolKind::Magnify}) {
+        SCOPED_TRACE(tool);
         test::ProgramRun run;
         Script& s = run.script();
-        Click(s, tool);
-        if (tool.x == test::kCutPasteTool.x && tool.y == test::kCutPasteTool.y) {
+        Click(s, test::ToolPoint(tool));
+        if (tool == ToolKind::CutPaste) {
             CutAndPaste(s, 3, 3, 4, 4, {CellX(9), CellY(9)});
         } else {
             DragCells(s, 3, 3, 6, 6);
         }
-        s.click(40, 244);  // Exit
-        s.move(400, 185).idle().checkpoint(
-            [&] { EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the unsaved-work question"; });
+        Click(s, test::kExit);
+        ExpectUnsavedWorkQuestion(s, run);
         EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
     }
 }

@@ -8,17 +8,28 @@
 #include <vector>
 
 #include "platform/graphics/graphics.hpp"
+#include "support/file_command_steps.hpp"
+#include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
 namespace kelp {
 namespace {
 
-// The Exit button, the unsaved-work question's two buttons, and the
-// "Continue" bar of the information box on 640 x 350.
-constexpr int kExitX = 40, kExitY = 244;
-constexpr int kExitAnywayX = 240, kReturnX = 400, kQuestionY = 185;
-constexpr int kContinueX = 319, kContinueY = 285;
+using test::Click;
+using test::kExit;
+using test::kInfoContinue;
+using test::Point;
+using test::steps::kUnsavedExit;
+
+using test::Move;
+
+// The unsaved-work question's two buttons, and a pixel of the icon, to leave
+// unsaved work.
+const Point kExitAnyway = test::steps::AnswerPointOf(kUnsavedExit, 1);
+const Point kReturnToProgram = test::steps::AnswerPointOf(kUnsavedExit, 2);
+const Point kFirstCell = test::Cell(1, 1);
 
 void ExpectInfoBoxOnClearedScreen(const Graphics& g) {
     EXPECT_TRUE(test::RegionMatches(g, 0, 0, test::Solid(640, 80, 0)));
@@ -34,18 +45,19 @@ void ExpectInfoBoxOnClearedScreen(const Graphics& g) {
 TEST(Exit, WithNothingUnsavedAsksForASecondClickThenShowsTheInfoBox) {
     test::ProgramRun run;
     Script& s = run.script();
-    s.click(kExitX, kExitY);
-    s.move(kExitX, kExitY).idle().checkpoint([&] {
-        EXPECT_EQ(run.gfx().pixel(9, 240), 4) << "armed Exit is red";
-        EXPECT_EQ(run.gfx().pixel(7, 236), 8) << "and sunken";
+    Click(s, kExit);
+    Move(s, kExit);
+    s.idle().checkpoint([&] {
+        EXPECT_TRUE(test::Armed(run.gfx(), MainButton::Exit)) << "armed Exit is red";
+        EXPECT_TRUE(test::ButtonDown(run.gfx(), MainButton::Exit)) << "and sunken";
     });
-    s.click(kExitX, kExitY);
+    Click(s, kExit);
     s.move(test::kParkX, test::kParkY).idle().checkpoint([&] {
         ExpectInfoBoxOnClearedScreen(run.gfx());
         // The file selector may leave the program elsewhere; exit goes back.
         std::filesystem::current_path(std::filesystem::temp_directory_path());
     });
-    s.click(kContinueX, kContinueY);
+    Click(s, kInfoContinue);
     EXPECT_EQ(run.run(), 0);
     EXPECT_EQ(run.directoryAtEnd, run.dir.path());
     EXPECT_FALSE(run.backend.displayOpen());
@@ -59,7 +71,8 @@ TEST(Exit, AClickBesideTheArmedButtonCancels) {
     s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         before = test::FrameCopy(run.gfx());
     });
-    s.click(kExitX, kExitY).click(300, 330);
+    Click(s, kExit);
+    Click(s, test::kOnTheColourBar);
     s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         EXPECT_TRUE(before == test::FrameCopy(run.gfx()));
     });
@@ -70,24 +83,26 @@ TEST(Exit, WithUnsavedWorkAsksAndReturnToProgramChangesNothing) {
     test::ProgramRun run;
     Script& s = run.script();
     std::vector<std::uint8_t> before;
-    s.click(114, 42);  // a pixel: now unsaved
+    Click(s, kFirstCell);  // now unsaved
     s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         before = test::FrameCopy(run.gfx());
     });
-    s.click(kExitX, kExitY);
-    s.move(kReturnX, kQuestionY).idle().checkpoint([&] {
-        EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the question box";
-        EXPECT_EQ(run.gfx().pixel(170, 180), 15) << "its Exit Anyway button";
+    Click(s, kExit);
+    Move(s, kReturnToProgram);
+    s.idle().checkpoint([&] {
+        EXPECT_TRUE(test::steps::QuestionUp(run.gfx(), kUnsavedExit)) << "the question box";
+        EXPECT_TRUE(test::steps::AnswerUp(run.gfx(), kUnsavedExit, 1)) << "its Exit Anyway button";
     });
-    s.click(kReturnX, kQuestionY);
+    Click(s, kReturnToProgram);
     s.move(test::kParkX, test::kParkY).idle(2).checkpoint([&] {
         EXPECT_TRUE(before == test::FrameCopy(run.gfx()));
     });
-    s.click(kExitX, kExitY).click(kExitAnywayX, kQuestionY);
+    Click(s, kExit);
+    Click(s, kExitAnyway);
     s.move(test::kParkX, test::kParkY).idle().checkpoint([&] {
         ExpectInfoBoxOnClearedScreen(run.gfx());
     });
-    s.click(kContinueX, kContinueY);
+    Click(s, kInfoContinue);
     EXPECT_EQ(run.run(), 0);
 }
 
@@ -95,14 +110,15 @@ TEST(Info, OpenedAndClosedLeavesEveryPixelAsItWas) {
     test::ProgramRun run;
     Script& s = run.script();
     std::vector<std::uint8_t> before;
-    s.click(114, 42);
-    s.move(20, 8).idle(2).checkpoint([&] { before = test::FrameCopy(run.gfx()); });
-    s.click(20, 8);
-    s.move(kContinueX, kContinueY).idle().checkpoint([&] {
-        EXPECT_EQ(run.gfx().pixel(190, 85), 15) << "the information box is up";
-    });
-    s.click(kContinueX, kContinueY);
-    s.move(20, 8).idle(2).checkpoint([&] { EXPECT_TRUE(before == test::FrameCopy(run.gfx())); });
+    Click(s, kFirstCell);
+    Move(s, test::kInfoMenu);
+    s.idle(2).checkpoint([&] { before = test::FrameCopy(run.gfx()); });
+    Click(s, test::kInfoMenu);
+    Move(s, kInfoContinue);
+    s.idle().checkpoint([&] { EXPECT_TRUE(test::InfoBoxUp(run.gfx())); });
+    Click(s, kInfoContinue);
+    Move(s, test::kInfoMenu);
+    s.idle(2).checkpoint([&] { EXPECT_TRUE(before == test::FrameCopy(run.gfx())); });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
@@ -117,12 +133,15 @@ TEST(CloseButton, WithNothingUnsavedEndsAtOnce) {
 TEST(CloseButton, WithUnsavedWorkAsksFirst) {
     test::ProgramRun run;
     Script& s = run.script();
-    s.click(114, 42).close();
-    s.move(kReturnX, kQuestionY).idle().checkpoint([&] {
-        EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "the question box";
+    Click(s, kFirstCell).close();
+    Move(s, kReturnToProgram);
+    s.idle().checkpoint([&] {
+        EXPECT_TRUE(test::steps::QuestionUp(run.gfx(), kUnsavedExit)) << "the question box";
     });
-    s.click(kReturnX, kQuestionY).close();
-    s.move(kExitAnywayX, kQuestionY).idle().click(kExitAnywayX, kQuestionY);
+    Click(s, kReturnToProgram).close();
+    Move(s, kExitAnyway);
+    s.idle();
+    Click(s, kExitAnyway);
     EXPECT_EQ(run.run(), 0);
     EXPECT_FALSE(run.backend.displayOpen());
 }
@@ -133,23 +152,29 @@ TEST(CloseButton, WithUnsavedWorkAsksFirst) {
 TEST(CloseButton, InsideAModalScreenWaitsForItAndStillAsks) {
     test::ProgramRun run;
     Script& s = run.script();
-    s.click(114, 42).click(20, 8);  // a pixel, then the Info box
+    Click(s, kFirstCell);
+    Click(s, test::kInfoMenu);
     s.idle().close().idle(3);
-    s.move(kContinueX, kContinueY).idle().checkpoint([&] {
+    Move(s, kInfoContinue);
+    s.idle().checkpoint([&] {
         EXPECT_TRUE(run.backend.closeRequested());
-        EXPECT_EQ(run.gfx().pixel(190, 85), 15) << "the Info box is still up";
+        EXPECT_TRUE(test::InfoBoxUp(run.gfx())) << "the Info box is still up";
     });
-    s.click(kContinueX, kContinueY);
-    s.move(kReturnX, kQuestionY).idle().checkpoint([&] {
-        EXPECT_EQ(run.gfx().pixel(162, 149), 15) << "then the unsaved-work question";
+    Click(s, kInfoContinue);
+    Move(s, kReturnToProgram);
+    s.idle().checkpoint([&] {
+        EXPECT_TRUE(test::steps::QuestionUp(run.gfx(), kUnsavedExit))
+            << "then the unsaved-work question";
     });
-    s.click(kExitAnywayX, kQuestionY);
+    Click(s, kExitAnyway);
     EXPECT_EQ(run.run(), 0);
 }
 
 TEST(CloseButton, DuringTheLastInfoBoxEndsAtOnce) {
     test::ProgramRun run;
-    run.script().click(kExitX, kExitY).click(kExitX, kExitY).idle(2).close().idle();
+    Script& s = run.script();
+    Click(s, kExit);
+    Click(s, kExit).idle(2).close().idle();
     EXPECT_EQ(run.run(), 0);
 }
 

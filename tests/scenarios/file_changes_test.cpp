@@ -22,6 +22,7 @@
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -32,21 +33,12 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::Click;
 using test::ReadFile;
+using test::ShowsFileName;
+using test::ShowsIconNumber;
 using test::TextPicture;
 using test::WriteFile;
 namespace steps = test::steps;
 using steps::Look;
-
-// The second line of the FileName button: NameOnly of the current file.
-bool ShowsFileName(const Graphics& g, std::string_view name) {
-    return test::RegionMatches(g, 11, 167, TextPicture(name, 1, 7));
-}
-// The Icon button's number, right-aligned in three cells.
-bool ShowsIconNumber(const Graphics& g, int n) {
-    std::string text = std::to_string(n);
-    text.insert(0, 3 - std::min<std::size_t>(3, text.size()), ' ');
-    return test::RegionMatches(g, 51, 187, TextPicture(text, 1, 7));
-}
 // The icon area of the 32 x 20 grid.
 std::string IconArea(const Graphics& g) {
     return test::RegionPicture(g, test::IconX(1), test::IconY(1), test::IconX(32), test::IconY(20));
@@ -120,14 +112,14 @@ TEST(FileChanges, AFileRewrittenMeanwhileIsChosenCountedAndLoadedWithoutEndingTh
         }
         steps::UseFile(s, "BUSY.ICN");  // counted again: taken or refused
         if (rounds % 4 == 0) {
-            steps::ChooseIcon(s, 0);    // the icon table
-            s.click(366, 325).idle(2);  // its Exit
+            steps::ChooseIcon(s, 0);  // the icon table
+            Click(s, test::kChoiceTableExit).idle(2);
         }
         // A number beyond the count taken is dropped, and the empty number
         // opens the table too.
         steps::ChooseIcon(s, 1 + rounds % 3);
         Look(s, [&] {
-            if (run.gfx().pixel(145, 345) == 6) s.click(366, 325).idle(2);  // the table's Exit
+            if (test::ChoiceTableUp(run.gfx())) Click(s, test::kChoiceTableExit).idle(2);
             Click(s, test::kLoad);
             Look(s, [&] {
                 if (steps::Asking(run.gfx(), steps::kVerifyLoad)) {
@@ -313,7 +305,7 @@ TEST(FileChanges, ANamedPipeIsRefusedAndNothingWaitsForIt) {
         if (use == Use::PickedFromTheList) {
             Click(s, test::kFileName);
             s.key(13).idle(2);
-            s.click(150, 79 + 12 * 3).idle(2);  // ., .., Kelp.ICN, PIPE.ICN
+            Click(s, test::SelectorEntry(4)).idle(2);  // ., .., Kelp.ICN, PIPE.ICN
         } else if (use == Use::TypedAsANewFile) {
             steps::UseFile(s, "PIPE.ICN");
             steps::Answer(s, steps::kNewFile, 1);

@@ -13,6 +13,7 @@
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -24,22 +25,12 @@ using test::Click;
 using test::kParkX;
 using test::kParkY;
 using test::ReadFile;
+using test::ShowsFileName;
+using test::ShowsIconNumber;
 using test::TextPicture;
 using test::WriteFile;
 namespace steps = test::steps;
 using steps::Look;
-
-// The second line of the FileName button: NameOnly of the current file, blue
-// on grey.
-::testing::AssertionResult ShowsFileName(const Graphics& g, std::string_view name) {
-    return test::RegionMatches(g, 11, 167, TextPicture(name, 1, 7));
-}
-// The Icon button's number, right-aligned in three cells.
-::testing::AssertionResult ShowsIconNumber(const Graphics& g, int n) {
-    std::string text = std::to_string(n);
-    text.insert(0, 3 - std::min<std::size_t>(3, text.size()), ' ');
-    return test::RegionMatches(g, 51, 187, TextPicture(text, 1, 7));
-}
 
 void Finish(Script& s, test::ProgramRun& run) {
     steps::ExpectNoQuestionAtExit(s, run);
@@ -138,7 +129,7 @@ void Browse(Script& s) {
     s.key(13).idle(2);
 }
 void ClickEntry(Script& s, int k) {
-    s.click(150, 79 + 12 * (k - 1)).idle(2);
+    Click(s, test::SelectorEntry(k)).idle(2);
 }
 
 TEST(FileName, ALongNameChosenFromTheSelectorIsLoaded) {
@@ -197,21 +188,25 @@ TEST(IconNumber, DigitsBeyondTheNextIconNumberAreDropped) {
 }
 
 TEST(FileType, ChoosingEitherEntryKeepsTPImage) {
-    for (const int entryY : {133, 150}) {
+    for (const test::Point entry : {test::kFileTypeStart, test::kFileTypeExit}) {
         test::ProgramRun run;
         Script& s = run.script();
         std::vector<std::uint8_t> before;
         Look(s, [&] { before = test::FrameCopy(run.gfx()); });
         Click(s, test::kFileType);
-        s.move(137, entryY).idle(2).checkpoint([&] {
-            EXPECT_EQ(run.gfx().pixel(90, 143), 8) << "the Exit entry is sunken";
-            EXPECT_EQ(run.gfx().pixel(100, 150), 4) << "and red";
-        });
-        s.click(137, entryY).idle(2);
+        test::Move(s, entry).idle(2).checkpoint(
+            [&] { EXPECT_TRUE(test::FileTypeMenuUp(run.gfx())); });
+        Click(s, entry).idle(2);
         Look(s, [&] { EXPECT_TRUE(before == test::FrameCopy(run.gfx())); });
         Finish(s, run);
     }
 }
+
+// The icon choice table's bar: First Page, Append, Exit and Next Page.
+constexpr test::Point kTableFirstPage{166, 329};
+constexpr test::Point kTableAppend{268, 329};
+constexpr test::Point kTableExit{366, 329};
+constexpr test::Point kTableNextPage{466, 329};
 
 // A file of 20 icons of 64 x 64: cells of 77 x 91 pixels, 5 to a row and 3
 // rows, so 15 icons to a page on 640 x 350.
@@ -246,10 +241,6 @@ protected:
 
     test::ProgramRun run;
     Script& s = run.script();
-    static constexpr test::Point kFirstPage{166, 329};
-    static constexpr test::Point kAppend{268, 329};
-    static constexpr test::Point kExit{366, 329};
-    static constexpr test::Point kNextPage{466, 329};
 };
 
 TEST_F(ChoiceTable, ShowsEachIconAtTrueSizeWithItsNumber) {
@@ -267,15 +258,15 @@ TEST_F(ChoiceTable, ShowsEachIconAtTrueSizeWithItsNumber) {
 }
 
 TEST_F(ChoiceTable, NextPageBeginsWithTheLastIconAndFirstPageGoesBack) {
-    Click(s, kFirstPage).idle(2);  // on the first page: ignored
-    Click(s, kNextPage).idle(2);
+    Click(s, kTableFirstPage).idle(2);  // on the first page: ignored
+    Click(s, kTableNextPage).idle(2);
     Look(s, [&] {
         EXPECT_TRUE(NumberUnder(0, 0, 15));
         EXPECT_TRUE(NumberUnder(0, 1, 20));
     });
-    Click(s, kNextPage).idle(2);   // the page holds the last icon: ignored
-    Click(s, Cell(1, 1)).idle(2);  // empty: 21 is no icon, ignored
-    Click(s, kFirstPage).idle(2);
+    Click(s, kTableNextPage).idle(2);  // the page holds the last icon: ignored
+    Click(s, Cell(1, 1)).idle(2);      // empty: 21 is no icon, ignored
+    Click(s, kTableFirstPage).idle(2);
     Look(s, [&] { EXPECT_TRUE(NumberUnder(0, 0, 1)); });
     Click(s, Cell(3, 1)).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 9)); });
@@ -283,14 +274,14 @@ TEST_F(ChoiceTable, NextPageBeginsWithTheLastIconAndFirstPageGoesBack) {
 }
 
 TEST_F(ChoiceTable, AppendPicksTheNextIconNumberAndExitKeepsTheNumber) {
-    Click(s, kAppend).idle(2);
+    Click(s, kTableAppend).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21)); });
     Open();
-    Click(s, kExit).idle(2);
+    Click(s, kTableExit).idle(2);
     std::vector<std::uint8_t> after;
     Look(s, [&] {
         EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21));
-        EXPECT_EQ(run.gfx().pixel(test::CellX(1), test::CellY(1) + 2), 0) << "the grid is back";
+        EXPECT_EQ(test::CellColour(run.gfx(), 1, 1), 0) << "the grid is back";
         EXPECT_EQ(run.gfx().pixel(300, 330), 7) << "the bar is gone";
     });
     Finish(s, run);
@@ -302,11 +293,11 @@ TEST(ChoiceTableOfAnEmptyFile, ShowsNoIconsAndAppendPicksOne) {
     steps::UseNewFile(s, "EMPTY.ICN");
     Click(s, test::kIconNumber);
     s.key(13).idle(2);
-    Click(s, {166, 329}).idle(2);  // first page: ignored
-    Click(s, {466, 329}).idle(2);  // next page: ignored
+    Click(s, kTableFirstPage).idle(2);  // ignored
+    Click(s, kTableNextPage).idle(2);   // ignored
     Look(s,
          [&] { EXPECT_TRUE(test::RegionMatches(run.gfx(), 100, 40, test::Solid(400, 200, 6))); });
-    Click(s, {268, 329}).idle(2);
+    Click(s, kTableAppend).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1)); });
     Finish(s, run);
 }

@@ -8,14 +8,16 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
+#include "support/pointer_follows.hpp"
 #include "support/program_run.hpp"
 
 namespace kelp {
@@ -24,16 +26,21 @@ namespace {
 using test::CellX;
 using test::CellY;
 using test::Click;
+using test::ExpectPointerFollows;
+using test::FaceShows;
+using test::kBorderButton;
 using test::kDialogExit;
 using test::kExit;
 using test::kGridButton;
 using test::kHeightField;
+using test::kOnTheColourBar;
 using test::kUndo;
 using test::kWidthField;
 using test::Point;
+using test::steps::ExitSees;
 
-constexpr Point kBorderButton{137, 146};
-constexpr Point kOnTheColourBar{300, 330};
+// The Grid button's face while its dialog is open.
+constexpr int kGridButtonOpen = 2;
 
 // Parks the pointer, lets every command finish and looks at the screen.
 void Look(Script& s, std::function<void()> check) {
@@ -163,19 +170,22 @@ TEST(GridSize, TheDialogShowsTheSizeOnAGreenPressedGridButton) {
     Click(s, kGridButton);
     s.move(kOnTheColourBar.x, kOnTheColourBar.y).idle(2).checkpoint([&] {
         const Graphics& g = run.gfx();
-        EXPECT_EQ(g.pixel(10, 110), 2) << "the Grid button is green";
-        EXPECT_EQ(g.pixel(7, 102), 8) << "and sunken";
+        EXPECT_TRUE(FaceShows(g, MainButton::GridSize, kGridButtonOpen)) << "green";
+        EXPECT_TRUE(test::ButtonDown(g, MainButton::GridSize)) << "and sunken";
         // "Width:  " then the number in three cells, blue.
         EXPECT_TRUE(test::RegionMatches(g, 94 + 8 * 8, 109, test::TextPicture(" 12", 1, 7)));
         EXPECT_TRUE(test::RegionMatches(g, 94 + 8 * 8, 126, test::TextPicture(" 20", 1, 7)));
         EXPECT_TRUE(test::RegionMatches(g, 94, 109, test::TextPicture("Width:  ", 8, 7)));
         EXPECT_TRUE(test::RegionMatches(g, 94, 126, test::TextPicture("Height: ", 8, 7)));
-        EXPECT_EQ(g.pixel(92, 160), 4) << "Exit is red";
+        EXPECT_TRUE(FaceShows(g, MainButton::GridExit, SpecOf(MainButton::GridExit).faceColor))
+            << "Exit is red";
     });
     Leave(s, kDialogExit);
     Look(s, [&] {
-        EXPECT_EQ(run.gfx().pixel(10, 110), 7) << "the Grid button is grey again";
-        EXPECT_EQ(run.gfx().pixel(7, 102), 15) << "and raised";
+        EXPECT_TRUE(
+            FaceShows(run.gfx(), MainButton::GridSize, SpecOf(MainButton::GridSize).faceColor))
+            << "the Grid button is grey again";
+        EXPECT_TRUE(test::ButtonUp(run.gfx(), MainButton::GridSize)) << "and raised";
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
@@ -293,17 +303,6 @@ TEST(GridSize, ATypedNumberLeavesNoTraceOfTheOldOne) {
     }
 }
 
-// Whether the pointer's picture moves when the mouse moves by one pixel from
-// a to b: not while it snaps to the centre of the cell under it.
-void ExpectPointerFollows(Script& s, const Graphics& g, Point a, Point b, bool follows) {
-    auto before = std::make_shared<std::vector<std::uint8_t>>();
-    s.move(a.x, a.y).idle(2).checkpoint([&g, before] { *before = test::FrameCopy(g); });
-    s.move(b.x, b.y).idle(2).checkpoint([&g, before, follows] {
-        EXPECT_EQ(*before != test::FrameCopy(g), follows)
-            << (follows ? "the pointer should follow the mouse" : "the pointer should snap");
-    });
-}
-
 // With Grid Lock down the pointer moves freely over the dialog, which lies
 // over the grid. Afterwards it snaps to the cells again, also when nothing
 // changed; after a size change to the new cells, so that a click off a
@@ -313,21 +312,24 @@ TEST(GridSize, ThePointerMovesFreelyInTheDialogAndSnapsToTheNewCellsAfter) {
     Script& s = run.script();
     const GridLayout grid = GridLayout::For(64, 64);
     const Point inCell = grid.Centre(40, 30);
-    ExpectPointerFollows(s, run.gfx(), {137, 160}, {138, 161}, false);
+    // Over the dialog's Exit, where the dialog lies over the grid.
+    const Point over{kDialogExit.x, kDialogExit.y - 3};
+    const Point overToo{over.x + 1, over.y + 1};
+    ExpectPointerFollows(s, run.gfx(), over, overToo, false);
     Click(s, kGridButton);
     Leave(s, kDialogExit);
-    ExpectPointerFollows(s, run.gfx(), {137, 160}, {138, 161}, false);
+    ExpectPointerFollows(s, run.gfx(), over, overToo, false);
     Click(s, kGridButton);
     Type(s, kWidthField, "64");
     Type(s, kHeightField, "64");
-    ExpectPointerFollows(s, run.gfx(), {137, 160}, {138, 161}, true);
+    ExpectPointerFollows(s, run.gfx(), over, overToo, true);
     Leave(s, kDialogExit);
     ExpectPointerFollows(s, run.gfx(), {inCell.x - 1, inCell.y - 1}, {inCell.x, inCell.y + 1},
                          false);
     const std::vector<std::pair<int, int>> cells{{1, 1}, {10, 7}, {64, 64}};
     for (auto [column, row] : cells) {
         const Point p = grid.Centre(column, row);
-        s.click(p.x - 1, p.y + 1);
+        Click(s, {p.x - 1, p.y + 1});  // off the cell's centre
     }
     Look(s, [&] {
         std::string icon = test::Solid(64, 64, 0);
@@ -353,6 +355,7 @@ void PaintMarks(Script& s) {
 // the grid zone's margin or past the grid) come out black, not as the
 // preview box's bevel or the panel around it.
 TEST(Border, TheNewIconHoldsTheRectanglesPixels) {
+    constexpr Point kMargin = test::kGridMarginCorner;
     struct Case {
         const char* name;
         Point from;
@@ -369,9 +372,9 @@ TEST(Border, TheNewIconHoldsTheRectanglesPixels) {
          "E0000\n00A00\n00000\n0000C"},
         {"past the grid's lower right", {CellX(30), CellY(18)}, {CellX(35), CellY(22)}, 6, 5,
          "E00000\n000000\n00C000\n000000\n000000"},
-        {"from the grid zone's margin", {95, 30},               {CellX(2), CellY(2)},   3, 3,
+        {"from the grid zone's margin", kMargin,                {CellX(2), CellY(2)},   3, 3,
          "000\n0E0\n00C"},
-        {"wholly outside the icon",     {95, 30},               {96, 31},               1, 1,
+        {"wholly outside the icon",     kMargin,                {kMargin.x + 1, kMargin.y + 1}, 1, 1,
          "0"},
     };
     // clang-format on
@@ -433,8 +436,7 @@ TEST(Border, Of64IsAcceptedAnd65RefusedWithoutAMessage) {
         Script& s = run.script();
         std::vector<std::uint8_t> before;
         TypeSize(s, "64", "64");
-        const Point mark = grid.Centre(2, 2);
-        s.click(mark.x, mark.y);
+        Click(s, grid.Centre(2, 2));
         Look(s, [&] { before = test::FrameCopy(run.gfx()); });
         Click(s, kGridButton);
         if (c.typedWidth != nullptr) Type(s, kWidthField, c.typedWidth);
@@ -464,7 +466,7 @@ TEST(Border, WaitsForAPressInTheGrid) {
     test::DragCells(s, 5, 4, 6, 5);
     Look(s, [&] {
         ExpectIcon(run.gfx(), 2, 2, "E0\n00");
-        EXPECT_EQ(run.gfx().pixel(10, 258), 10) << "the left colour is unchanged";
+        EXPECT_TRUE(test::ColourShown(run.gfx(), ColourSlot::Left, 10)) << "unchanged";
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
@@ -548,15 +550,15 @@ TEST(GridSize, WhileMagnifiedStartsFromTheWholeIcon) {
         Click(s, test::kMagnifyTool);
         test::DragCells(s, c.windowFrom.first, c.windowFrom.second, c.windowTo.first,
                         c.windowTo.second);
-        Look(s, [&] { EXPECT_EQ(run.gfx().pixel(100, 150), 1) << "magnified: the frame is blue"; });
+        Look(s, [&] { EXPECT_TRUE(test::Magnified(run.gfx())); });
         Click(s, kGridButton);
         c.act(s);
         Look(s, [&] {
             const Graphics& g = run.gfx();
             ExpectIcon(g, c.columns, c.rows, c.picture);
-            EXPECT_EQ(g.pixel(95, 150), 7) << "the frame is grey";
-            EXPECT_EQ(g.pixel(596, 193), 15) << "the magnify button is up";
-            EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
+            EXPECT_TRUE(test::WholeIconShown(g));
+            EXPECT_TRUE(test::ButtonUp(g, MainButton::ToolMagnify));
+            EXPECT_TRUE(test::ToolSelected(g, ToolKind::Pixel));
         });
         // The magnify button now selects the magnify tool, and a window of
         // the new icon magnifies as usual.
@@ -565,7 +567,7 @@ TEST(GridSize, WhileMagnifiedStartsFromTheWholeIcon) {
         test::Drag(s, grid.Centre(1, 1), grid.Centre(1, 1));
         Look(s, [&] {
             const Graphics& g = run.gfx();
-            EXPECT_EQ(g.pixel(100, 150), 1) << "the frame is blue";
+            EXPECT_TRUE(test::Magnified(g));
             EXPECT_EQ(g.pixel(178, 150), 8) << "one cell of 275 pixels";
             EXPECT_EQ(g.pixel(453, 150), 8);
         });
@@ -577,7 +579,6 @@ TEST(GridSize, WhileMagnifiedStartsFromTheWholeIcon) {
 // arms its button when the icon counted as saved and asks the unsaved-work
 // question otherwise.
 TEST(GridSize, LeavesTheSavedFlagAsItWas) {
-    enum class ExitSees { Saved, Unsaved };
     struct Case {
         const char* name;
         bool drawFirst;
@@ -612,13 +613,7 @@ TEST(GridSize, LeavesTheSavedFlagAsItWas) {
         c.act(s);
         Click(s, kExit);
         s.move(kExit.x, kExit.y).idle(2).checkpoint([&] {
-            const bool armed = g.pixel(9, 240) == 4;
-            const bool question = g.pixel(162, 149) == 15;
-            if (c.sees == ExitSees::Saved) {
-                EXPECT_TRUE(armed && !question) << "Exit should be armed";
-            } else {
-                EXPECT_TRUE(question && !armed) << "Exit should ask the question";
-            }
+            EXPECT_TRUE(test::steps::ExitShows(g, c.sees));
         });
         EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
     }

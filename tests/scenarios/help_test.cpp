@@ -11,6 +11,7 @@
 
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -56,40 +57,56 @@ void ExpectTitle(const Graphics& g, int page) {
 struct Stamp {
     int page;
     const char* what;
-    int x1, y1, x2, y2;  // the button where the main screen shows it
+    MainButton button;
     int x, y;
 };
 // clang-format off
 const std::vector<Stamp> kStamps{
-    {1, "FileType",         7, 123,  80, 148, 101,  56},
-    {1, "FileName",         7, 153,  80, 178, 101,  96},
-    {1, "Icon",             7, 183,  80, 198, 101, 146},
-    {1, "Save",             7, 203,  41, 231, 121, 186},
-    {1, "Load",            46, 203,  80, 231, 121, 233},
-    {2, "Grid",             7, 102,  80, 118, 114,  56},
-    {2, "Grid Lock",      554,  31, 632,  53, 113, 171},
-    {2, "magnify",        596, 193, 632, 221, 135, 219},
-    {3, "pixel",          554,  61, 590,  89, 119,  56},
-    {3, "line",           596,  61, 632,  89, 343,  56},
-    {3, "rectangle",      554,  94, 590, 122, 119,  91},
-    {3, "filled rect.",   596,  94, 632, 122, 343,  91},
-    {3, "ellipse",        554, 127, 590, 155, 119, 126},
-    {3, "filled ellipse", 596, 127, 632, 155, 343, 126},
-    {3, "flood fill",     596, 226, 632, 254, 119, 161},
-    {3, "reserved",       554, 226, 590, 254, 343, 161},
-    {3, "cut and paste",  554, 193, 590, 221, 119, 196},
-    {3, "shift left",     554, 160, 571, 188, 119, 231},
-    {3, "shift right",    573, 160, 590, 188, 138, 231},
-    {3, "shift up",       596, 160, 632, 173, 343, 231},
-    {3, "shift down",     596, 175, 632, 188, 343, 246},
-    {4, "Undo",           554, 263, 632, 279, 106,  66},
-    {4, "Clear",          554, 287, 632, 303, 106,  96},
-    {4, "Exit",             7, 236,  80, 252, 109, 126},
-    {4, "L Color",          7, 255,  80, 269, 109, 156},
-    {4, "LR Color",         7, 272,  80, 286, 109, 186},
-    {4, "R Color",          7, 289,  80, 303, 109, 216},
+    {1, "FileType",       MainButton::FileType,            101,  56},
+    {1, "FileName",       MainButton::FileName,            101,  96},
+    {1, "Icon",           MainButton::IconNumber,          101, 146},
+    {1, "Save",           MainButton::Save,                121, 186},
+    {1, "Load",           MainButton::Load,                121, 233},
+    {2, "Grid",           MainButton::GridSize,            114,  56},
+    {2, "Grid Lock",      MainButton::GridLock,            113, 171},
+    {2, "magnify",        MainButton::ToolMagnify,         135, 219},
+    {3, "pixel",          MainButton::ToolPixel,           119,  56},
+    {3, "line",           MainButton::ToolLine,            343,  56},
+    {3, "rectangle",      MainButton::ToolRectangle,       119,  91},
+    {3, "filled rect.",   MainButton::ToolFilledRectangle, 343,  91},
+    {3, "ellipse",        MainButton::ToolEllipse,         119, 126},
+    {3, "filled ellipse", MainButton::ToolFilledEllipse,   343, 126},
+    {3, "flood fill",     MainButton::ToolFloodFill,       119, 161},
+    {3, "reserved",       MainButton::Reserved,            343, 161},
+    {3, "cut and paste",  MainButton::ToolCutPaste,        119, 196},
+    {3, "shift left",     MainButton::ShiftLeft,           119, 231},
+    {3, "shift right",    MainButton::ShiftRight,          138, 231},
+    {3, "shift up",       MainButton::ShiftUp,             343, 231},
+    {3, "shift down",     MainButton::ShiftDown,           343, 246},
+    {4, "Undo",           MainButton::Undo,                106,  66},
+    {4, "Clear",          MainButton::Clear,               106,  96},
+    {4, "Exit",           MainButton::Exit,                109, 126},
+    {4, "L Color",        MainButton::LeftColor,           109, 156},
+    {4, "LR Color",       MainButton::BothColor,           109, 186},
+    {4, "R Color",        MainButton::RightColor,          109, 216},
 };
 // clang-format on
+
+// The button as the main screen shows it, to compare with its copy.
+std::string ButtonPicture(const Graphics& g, MainButton button) {
+    const ButtonSpec& spec = SpecOf(button);
+    return test::RegionPicture(g, spec.x1, spec.y1, spec.x2, spec.y2);
+}
+
+// The copy of the button shows it pressed: a sunken frame's dark upper-left
+// corner.
+bool StampDown(const Graphics& g, MainButton button) {
+    for (const Stamp& stamp : kStamps) {
+        if (stamp.button == button) return g.pixel(stamp.x, stamp.y) == test::kSunken;
+    }
+    ADD_FAILURE() << "no copy of that button";
+    return false;
+}
 // Page 2 also shows the grid options panel with its four buttons as the
 // Grid dialog shows them, from (101, 74); page 4 the preview box with the
 // icon's latest snapshot, from (110, 234).
@@ -127,7 +144,7 @@ TEST(Help, EachPageShowsItsTitleAndItsButtonsAsTheyAre) {
         std::vector<std::string> buttons;
         look(s, [&] {
             for (const Stamp& stamp : kStamps)
-                buttons.push_back(test::RegionPicture(g, stamp.x1, stamp.y1, stamp.x2, stamp.y2));
+                buttons.push_back(ButtonPicture(g, stamp.button));
         });
         std::string options;
         Click(s, kGridButton);
@@ -150,8 +167,10 @@ TEST(Help, EachPageShowsItsTitleAndItsButtonsAsTheyAre) {
                 if (page == 2) {
                     EXPECT_TRUE(test::RegionMatches(g, 101, 74, options)) << "grid options";
                     // Sunken frames show a dark upper-left corner.
-                    EXPECT_EQ(g.pixel(135, 219) == 8, c.magnifyDown) << "magnify pressed";
-                    EXPECT_EQ(g.pixel(113, 171) == 8, c.gridLockDown) << "Grid Lock pressed";
+                    EXPECT_EQ(StampDown(g, MainButton::ToolMagnify), c.magnifyDown)
+                        << "magnify pressed";
+                    EXPECT_EQ(StampDown(g, MainButton::GridLock), c.gridLockDown)
+                        << "Grid Lock pressed";
                 }
             });
             Page(s, Answer::Next);
@@ -184,7 +203,7 @@ TEST(Help, TheLastPageShowsTheIconsLatestSnapshot) {
         EXPECT_TRUE(test::RegionMatches(g, 110, 234, snapshot));
         EXPECT_EQ(g.pixel(110 + 4 + 1, 234 + 3 + 1), 7) << "the pixel";
         EXPECT_EQ(g.pixel(110 + 4 + 10, 234 + 3 + 9), 0) << "no line";
-        EXPECT_EQ(g.pixel(test::IconX(10), test::IconY(10)), 7) << "the preview has the line";
+        EXPECT_EQ(test::IconPixel(g, 10, 10), 7) << "the preview has the line";
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
     EXPECT_EQ(look.taken, 2);
@@ -215,8 +234,8 @@ TEST(Help, PrevAndNextStopAtTheFirstAndLastPage) {
     }
     Page(s, Answer::Quit);
     // Back in the main loop: the Info command answers.
-    Click(s, {20, 8});
-    look(s, [&] { EXPECT_EQ(run.gfx().pixel(190, 85), 15) << "the information box is up"; });
+    Click(s, test::kInfoMenu);
+    look(s, [&] { EXPECT_TRUE(test::InfoBoxUp(run.gfx())); });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
     EXPECT_EQ(look.taken, static_cast<int>(steps.size()) + 2);
 }
@@ -247,9 +266,9 @@ TEST(Help, AfterQuitTheScreenIsAsBefore) {
         {"640 x 480", 479,
          [](Script& s) {
              Click(s, kVideoModeMenu);
-             s.click(254, 72).idle(4);  // VGAHi
-             // Cells of 13 from (108, 99) on this screen.
-             s.click(114, 105).click(114 + 13 * 31, 105 + 13 * 19);
+             Click(s, test::kVgaHi).idle(4);
+             Click(s, test::CellOn(479, 1, 1));
+             Click(s, test::CellOn(479, 32, 20));
          }},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "palette/palette_points.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
@@ -36,18 +37,18 @@ using test::kWidthField;
 using test::Point;
 namespace steps = test::steps;
 
-constexpr Point kFirstFileType{137, 133};
-constexpr Point kFileTypeExit{137, 150};
-constexpr Point kPaletteMenu{345, 8};
-constexpr Point kPaletteExit{315, 177};
-constexpr Point kRedSlider{300, 58};
-constexpr Point kInfoContinue{319, 285};
+using test::kFileTypeExit;
+using test::kInfoContinue;
+constexpr Point kFirstFileType = test::kFileTypeStart;
+constexpr Point kPaletteMenu = test::palette::kMenuEntry;
+constexpr Point kPaletteExit = test::palette::kExitButton;
+const Point kRedSlider = test::palette::OnSlider(test::palette::kRed, 300);
 
 Point HelpButton(int which) {
     return test::AnswerPoint("", "Prev", "Quit", "Next", which);
 }
 Point AnswerOf(const steps::Question& q, int which) {
-    return test::AnswerPoint(q.message, q.left, q.centre, q.right, which);
+    return steps::AnswerPointOf(q, which);
 }
 
 // What the user sees: the frame's colour numbers and the colours they show.

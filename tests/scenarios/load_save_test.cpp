@@ -99,7 +99,7 @@ TEST(Save, IntoAFileThatHasGoneSaysSoAndKeepsTheDrawing) {
     steps::ExpectAsking(s, run, failed);
     steps::Answer(s, failed, 1);
     Look(s, [&] {
-        EXPECT_EQ(run.gfx().pixel(test::IconX(5), test::IconY(5)), 7);
+        EXPECT_EQ(test::IconPixel(run.gfx(), 5, 5), 7);
         EXPECT_EQ(test::CellColour(run.gfx(), 5, 5), 7);
         EXPECT_FALSE(std::filesystem::exists(run.dir / "WORK.ICN"));
     });
@@ -125,19 +125,19 @@ TEST(Save, RefusedByTheFileSystemSaysSoAndLosesNothing) {
         steps::Save(s);
         std::string seen;
         Look(s, [&] {
-            // The error's Continue, centred in its box.
-            if (run.gfx().pixel(300, 179) != 15) seen += "no error box; ";
+            if (!steps::ErrorContinueUp(run.gfx())) seen += "no error box; ";
         });
-        Click(s, {319, 186}).idle(2);
+        // The error's Continue, centred in its box.
+        Click(s, test::AnswerPoint("//C4Error:", "", "Continue", "", 1)).idle(2);
         Look(s, [&] {
-            if (run.gfx().pixel(test::IconX(5), test::IconY(5)) != 7) seen += "drawing lost; ";
+            if (test::IconPixel(run.gfx(), 5, 5) != 7) seen += "drawing lost; ";
         });
         Click(s, test::kExit);
         Look(s, [&] {
             if (!steps::Asking(run.gfx(), steps::kUnsavedExit)) seen += "not unsaved; ";
         });
         steps::Answer(s, steps::kUnsavedExit, 1);
-        s.click(319, 285);
+        Click(s, test::kInfoContinue);
 
         if (refusal == Refusal::ReadOnlyFile) {
             // Readable by all, writable by none, in a folder the child's
@@ -292,7 +292,7 @@ TEST_F(LoadInto32x20, ASmallerIconAnsweredNoKeepsTheOldPixelsBesideIt) {
         EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(16),
                                       test::IconY(16)),
                   test::Pattern(16, 16, 3));
-        EXPECT_EQ(run.gfx().pixel(test::IconX(32), test::IconY(20)), 7);
+        EXPECT_EQ(test::IconPixel(run.gfx(), 32, 20), 7);
         EXPECT_EQ(test::CellColour(run.gfx(), 1, 2), test::Pattern(16, 16, 3)[1] - '0');
     });
     const Bytes saved = SavedIcon();
@@ -316,7 +316,7 @@ TEST_F(LoadInto32x20, UnsavedWorkIsAskedForFirstAndAbortKeepsIt) {
     s.click(test::CellX(1), test::CellY(1));
     test::Click(s, test::kLoad);
     steps::Answer(s, steps::kUnsavedLoad, 2);
-    Look(s, [&] { EXPECT_EQ(run.gfx().pixel(test::IconX(1), test::IconY(1)), 7); });
+    Look(s, [&] { EXPECT_EQ(test::IconPixel(run.gfx(), 1, 1), 7); });
     // Continue, then Abort at the verify question: still unsaved.
     test::Click(s, test::kLoad);
     steps::Answer(s, steps::kUnsavedLoad, 1);

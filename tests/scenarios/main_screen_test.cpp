@@ -9,6 +9,7 @@
 #include "iconlib/icn_file.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "shell/main_screen_layout.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -77,9 +78,9 @@ TEST(MainScreen, StartsIn640x350WithAllItsParts) {
         ExpectBevel(g, 24, 29, 63, 54, true);
         EXPECT_TRUE(test::RegionMatches(g, 26, 31, test::Solid(36, 22, 0)));
         // Colour buttons show their colours as faces.
-        EXPECT_EQ(g.pixel(10, 257), 7);
-        EXPECT_EQ(g.pixel(10, 274), 8);
-        EXPECT_EQ(g.pixel(10, 291), 0);
+        EXPECT_TRUE(test::ColourShown(g, ColourSlot::Left, 7));
+        EXPECT_TRUE(test::ColourShown(g, ColourSlot::Both, 8));
+        EXPECT_TRUE(test::ColourShown(g, ColourSlot::Right, 0));
         // The 16 sunken swatches on the light grey colour bar.
         EXPECT_TRUE(test::RegionMatches(g, 0, 315, test::Solid(640, 3, 7)));
         for (int i = 0; i < 16; ++i) {

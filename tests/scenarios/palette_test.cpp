@@ -400,14 +400,15 @@ TEST(PaletteFileName, AnEmptyNameOffersThePaletteFilesOfTheSelector) {
             test::RegionMatches(run.gfx(), 114, 75 + 3 * 12, TextPicture("MIXED   .RGB", 1, 7)));
         EXPECT_TRUE(test::RegionMatches(run.gfx(), 114, 75 + 4 * 12, test::Solid(96, 8, 7)));
     });
-    s.click(150, 79 + 12).idle(2);       // SUB
-    s.click(300, 79 + 10 * 12).idle(2);  // an empty place: no choice
+    Click(s, test::SelectorEntry(2)).idle(2);  // SUB
+    // An empty place in the second column: no choice.
+    Click(s, {test::SelectorEntry(11).x + 150, test::SelectorEntry(11).y}).idle(2);
     Look(s, [&] {
         EXPECT_EQ(fs::current_path(), run.dir.path());
         EXPECT_TRUE(pal::ShowsFileName(run.gfx(), "Standard.RGB"));
     });
     pal::Type(s, pal::kFileBox, "");
-    s.click(150, 79 + 3 * 12).idle(2);  // MIXED.RGB
+    Click(s, test::SelectorEntry(4)).idle(2);  // MIXED.RGB
     Look(s, [&] { EXPECT_TRUE(pal::ShowsFileName(run.gfx(), "MIXED.RGB")); });
     pal::Confirm(s, pal::kLoadButton);
     Look(s, [&] { EXPECT_TRUE(Displays(run.gfx(), 3, Levels(3, 60, 12))); });
@@ -423,7 +424,7 @@ TEST(PaletteFileName, ALongNameChosenFromTheListIsKeptWhole) {
     Script& s = run.script();
     pal::Open(s);
     pal::Type(s, pal::kFileBox, "");
-    s.click(150, 79 + 2 * 12).idle(2);  // after . and ..
+    Click(s, test::SelectorEntry(3)).idle(2);  // after . and ..
     Look(s, [&] { EXPECT_TRUE(pal::ShowsFileName(run.gfx(), "My own colours.")); });
     pal::Confirm(s, pal::kLoadButton);
     Look(s, [&] { EXPECT_TRUE(Displays(run.gfx(), 7, Levels(7, 56, 28))); });
@@ -521,7 +522,7 @@ TEST(PaletteSave, AReadOnlyFileIsReportedAndKeepsItsBytes) {
     std::string seen;
     const steps::Question failed{"//C4Error: Write of Standard.RGB failed: Permission denied", "",
                                  "Continue", ""};
-    s.move(300, 330).idle(2).checkpoint([&] {
+    test::Move(s, test::kOnTheColourBar).idle(2).checkpoint([&] {
         if (!steps::Asking(run.gfx(), failed)) seen += "no error box; ";
     });
     steps::Answer(s, failed, 1);
@@ -554,7 +555,7 @@ TEST(PaletteScreen, ThePointerMovesFreelyThereWhileGridLockIsOn) {
     pal::Leave(s);
     std::vector<std::uint8_t> offCentre;
     s.move(110, 38).idle(2).checkpoint([&] { offCentre = test::FrameCopy(run.gfx()); });
-    s.move(114, 42).idle(2).checkpoint([&] {
+    test::Move(s, test::Cell(1, 1)).idle(2).checkpoint([&] {
         EXPECT_EQ(test::FrameCopy(run.gfx()), offCentre) << "the pointer snaps to the cell again";
     });
     Finish(s, run);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/graphics/graphics.hpp"
+#include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -22,11 +24,13 @@ namespace {
 using test::CellX;
 using test::CellY;
 using test::Click;
+using test::IconPixel;
 using test::IconX;
 using test::IconY;
 using test::kClear;
 using test::kExit;
 using test::kLineTool;
+using test::kOnTheColourBar;
 using test::kPixelTool;
 using test::kShiftDown;
 using test::kShiftLeft;
@@ -34,23 +38,21 @@ using test::kShiftRight;
 using test::kShiftUp;
 using test::kUndo;
 using test::Point;
+using test::steps::ExitSees;
+using test::steps::Look;
 
 // A button that asks for a second click, and the second click.
 Script& Confirm(Script& s, Point p) {
-    return s.click(p.x, p.y).click(p.x, p.y);
+    Click(s, p);
+    return Click(s, p);
 }
 
 // Picks the left colour on the colour bar and clicks the cells, given as
 // (row, column), with the pixel tool.
 void Paint(Script& s, int colour, std::initializer_list<std::pair<int, int>> cells) {
-    s.click(40 * colour + 20, 330);
+    Click(s, test::SwatchCentre(colour));
     for (auto [row, column] : cells)
         s.click(CellX(column), CellY(row));
-}
-
-// Parks the pointer, lets the screen settle and looks at it.
-void Look(Script& s, std::function<void()> check) {
-    s.move(test::kParkX, test::kParkY).idle(2).checkpoint(std::move(check));
 }
 
 // The grid cells (row1, column1) to (row2, column2) as a text picture of
@@ -59,7 +61,7 @@ std::string GridPicture(const Graphics& g, int row1, int column1, int row2, int 
     std::string out;
     for (int row = row1; row <= row2; ++row) {
         for (int column = column1; column <= column2; ++column)
-            out += "0123456789ABCDEF"[g.pixel(CellX(column), CellY(row) + 2) & 15];
+            out += "0123456789ABCDEF"[test::CellColour(g, row, column) & 15];
         out += '\n';
     }
     return out;
@@ -111,7 +113,7 @@ TEST(Shift, LeftDropsTheLeftColumnAndOnlyUndoBringsItBack) {
     Look(s, [&] {
         EXPECT_TRUE(test::RegionMatches(g, IconX(1), IconY(1), kShiftedLeft));
         ExpectGridShowsIconInItsMargin(g);
-        EXPECT_EQ(g.pixel(554, 160), 15) << "the shift button is up again";
+        EXPECT_TRUE(test::ButtonUp(g, MainButton::ShiftLeft)) << "the shift button is up again";
     });
     Confirm(s, kUndo);
     Look(s, [&] {
@@ -214,13 +216,13 @@ TEST(Undo, AfterPixelStrokesGoesBackToTheLastSnapshot) {
     s.release();
     Paint(s, 9, {{1, 1}, {20, 32}});
     Look(s, [&] {
-        EXPECT_EQ(g.pixel(IconX(8), IconY(5)), 14);
-        EXPECT_EQ(g.pixel(IconX(1), IconY(1)), 9);
+        EXPECT_EQ(IconPixel(g, 8, 5), 14);
+        EXPECT_EQ(IconPixel(g, 1, 1), 9);
     });
     Confirm(s, kUndo);
     Look(s, [&] {
         EXPECT_EQ(IconPicture(g), beforeStrokes);
-        EXPECT_EQ(g.pixel(IconX(1), IconY(1)), 7) << "the stroke before the snapshot stays";
+        EXPECT_EQ(IconPixel(g, 1, 1), 7) << "the stroke before the snapshot stays";
         ExpectGridShowsIconInItsMargin(g);
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
@@ -236,8 +238,8 @@ TEST(Clear, BlackensTheIconAndUndoBringsItBack) {
     Look(s, [&] { drawn = test::FrameCopy(g); });
     Click(s, kClear);
     s.move(kClear.x, kClear.y).idle().checkpoint([&] {
-        EXPECT_EQ(g.pixel(557, 291), 4) << "armed Clear is red";
-        EXPECT_EQ(g.pixel(IconX(1), IconY(1)), 14) << "nothing is cleared before the second click";
+        EXPECT_TRUE(test::Armed(g, MainButton::Clear)) << "armed Clear is red";
+        EXPECT_EQ(IconPixel(g, 1, 1), 14) << "nothing is cleared before the second click";
     });
     Click(s, kClear);
     Look(s, [&] {
@@ -249,21 +251,10 @@ TEST(Clear, BlackensTheIconAndUndoBringsItBack) {
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
 }
 
-// What Exit shows: with the icon counted as saved it arms its button and
-// waits for a second click; otherwise it asks the unsaved-work question.
-enum class ExitSees { Saved, Unsaved };
-
+// What Exit shows after the case called name.
 void LookThroughExit(Script& s, const Graphics& g, ExitSees expected, const std::string& name) {
     Click(s, kExit);
-    Look(s, [&g, expected, name] {
-        const bool armed = g.pixel(9, 240) == 4;
-        const bool question = g.pixel(162, 149) == 15;
-        if (expected == ExitSees::Saved) {
-            EXPECT_TRUE(armed && !question) << name << ": Exit should be armed";
-        } else {
-            EXPECT_TRUE(question && !armed) << name << ": Exit should ask the question";
-        }
-    });
+    Look(s, [&g, expected, name] { EXPECT_TRUE(test::steps::ExitShows(g, expected)) << name; });
 }
 
 TEST(Clear, CancelledBesideTheArmedButtonChangesNothing) {
@@ -275,8 +266,8 @@ TEST(Clear, CancelledBesideTheArmedButtonChangesNothing) {
     };
     // clang-format off
     const std::vector<Case> cases{
-        {"start icon, cancelled on the colour bar", false, {300, 330},           ExitSees::Saved},
-        {"drawn icon, cancelled on the colour bar", true,  {300, 330},           ExitSees::Unsaved},
+        {"start icon, cancelled on the colour bar", false, kOnTheColourBar,      ExitSees::Saved},
+        {"drawn icon, cancelled on the colour bar", true,  kOnTheColourBar,      ExitSees::Unsaved},
         {"drawn icon, cancelled on a grid cell",    true,  {CellX(6), CellY(4)}, ExitSees::Unsaved},
         {"drawn icon, cancelled on Undo",           true,  kUndo,                ExitSees::Unsaved},
     };
@@ -306,7 +297,12 @@ TEST(SavedFlag, ShiftAndUndoCountAsChangesAndAClearAsSaved) {
     const std::vector<Case> cases{
         {"a shift of the start icon", [](Script& s) { Click(s, kShiftUp); }, ExitSees::Unsaved},
         {"Undo at start", [](Script& s) { Confirm(s, kUndo); }, ExitSees::Unsaved},
-        {"Undo cancelled", [](Script& s) { Click(s, kUndo).click(300, 330); }, ExitSees::Saved},
+        {"Undo cancelled",
+         [](Script& s) {
+             Click(s, kUndo);
+             Click(s, kOnTheColourBar);
+         },
+         ExitSees::Saved},
         {"Clear after drawing",
          [](Script& s) {
              Paint(s, 14, {{2, 2}});

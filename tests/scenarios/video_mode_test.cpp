@@ -7,19 +7,22 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
+#include "support/pointer_follows.hpp"
 #include "support/program_run.hpp"
 
 namespace kelp {
 namespace {
 
 using test::Click;
+using test::ExpectPointerFollows;
+using test::IconPixel;
 using test::kEgaHi;
 using test::kGridLock;
 using test::kVgaHi;
@@ -29,14 +32,11 @@ namespace steps = test::steps;
 
 using steps::Looks;
 
-// The grid of the start icon on a screen whose last row is maxY: 32 x 20
-// cells of 13 pixels from (108, top), top 36 in 640 x 350 and 99 in
-// 640 x 480 (the grid area is centred in the taller screen).
-int GridTop(int maxY) {
-    return maxY == 349 ? 36 : 99;
-}
+// The grid of the start icon: 32 x 20 cells of 13 pixels from
+// (108, GridTop(maxY)).
+using test::GridTop;
 Point Cell(int maxY, int column, int row) {
-    return {114 + 13 * (column - 1), GridTop(maxY) + 6 + 13 * (row - 1)};
+    return test::CellOn(maxY, column, row);
 }
 
 // The screen shows an empty 32 x 20 icon: every cell black inside its dark
@@ -118,8 +118,7 @@ TEST(VideoMode, ChoosingTheModeInUseChangesNothing) {
             Click(s, kVgaHi).idle(4);
         }
         for (int i = 1; i <= 5; ++i) {
-            const Point p = Cell(c.maxY, 6 * i, 4 * i);
-            s.click(p.x, p.y);
+            Click(s, Cell(c.maxY, 6 * i, 4 * i));
         }
         std::vector<std::uint8_t> before;
         look(s, [&] {
@@ -155,7 +154,7 @@ TEST(VideoMode, SwitchingThereAndBackRebuildsTwiceWithAnEmptyIcon) {
     std::vector<std::string> settings;
     look(s, [&] {
         settings = SettingsShown(g);
-        EXPECT_EQ(g.pixel(test::IconX(2), test::IconY(2)), 14) << "the line is drawn";
+        EXPECT_EQ(IconPixel(g, 2, 2), 14) << "the line is drawn";
     });
 
     Click(s, kVideoModeMenu);
@@ -179,7 +178,7 @@ TEST(VideoMode, SwitchingThereAndBackRebuildsTwiceWithAnEmptyIcon) {
     Click(s, kVideoModeMenu);
     Click(s, kEgaHi).idle(2);
     look(s, [&] {
-        EXPECT_EQ(g.pixel(test::IconX(32), test::IconY(20)), 12) << "the line is drawn";
+        EXPECT_EQ(IconPixel(g, 32, 20), 12) << "the line is drawn";
         EXPECT_EQ(g.getmaxy(), 479) << "not yet switched";
     });
     const steps::Question& q = steps::kUnsavedLoad;
@@ -229,34 +228,23 @@ TEST(VideoMode, AMagnifiedViewEndsWithTheScreen) {
     Looks look;
     Click(s, test::kMagnifyTool);
     test::DragCells(s, 1, 1, 8, 5);
-    look(s, [&] { EXPECT_EQ(g.pixel(596, 193), 8) << "magnified"; });
+    look(s, [&] { EXPECT_TRUE(test::ButtonDown(g, MainButton::ToolMagnify)) << "magnified"; });
     Click(s, kVideoModeMenu);
     Click(s, kVgaHi).idle(2);
     steps::Answer(s, steps::kUnsavedLoad, 1);  // the magnify drag counts as a change
     look(s, [&] {
         ASSERT_EQ(g.getmaxy(), 479);
         ExpectEmptyIcon(g);
-        EXPECT_EQ(g.pixel(596, 193), 15) << "the magnify button is up";
-        EXPECT_EQ(g.pixel(554, 61), 8) << "the pixel tool is selected";
+        EXPECT_TRUE(test::ButtonUp(g, MainButton::ToolMagnify));
+        EXPECT_TRUE(test::ToolSelected(g, ToolKind::Pixel));
     });
     Click(s, test::kMagnifyTool);
     look(s, [&] {
-        EXPECT_EQ(g.pixel(596, 193), 8) << "the magnify tool is selected";
-        EXPECT_EQ(g.pixel(554, 61), 15) << "the pixel tool is not";
+        EXPECT_TRUE(test::ToolSelected(g, ToolKind::Magnify));
+        EXPECT_TRUE(test::ToolButtonUp(g, ToolKind::Pixel)) << "the pixel tool is not selected";
     });
     EXPECT_EQ(run.run(), test::ProgramRun::kScriptEnded);
     EXPECT_EQ(look.taken, 3);
-}
-
-// Whether the pointer's picture moves when the mouse moves by one pixel from
-// a to b: not while it snaps to the centre of the cell under it.
-void ExpectPointerFollows(Script& s, const Graphics& g, Point a, Point b, bool follows) {
-    auto before = std::make_shared<std::vector<std::uint8_t>>();
-    s.move(a.x, a.y).idle(2).checkpoint([&g, before] { *before = test::FrameCopy(g); });
-    s.move(b.x, b.y).idle(2).checkpoint([&g, before, follows] {
-        EXPECT_EQ(*before != test::FrameCopy(g), follows)
-            << (follows ? "the pointer should follow the mouse" : "the pointer should snap");
-    });
 }
 
 // With Grid Lock on the pointer moves freely over the menu, which lies over

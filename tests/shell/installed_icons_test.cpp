@@ -11,6 +11,7 @@
 
 #include "iconlib/icn_fixtures.hpp"
 #include "support/file_command_steps.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -95,8 +96,8 @@ TEST(InstalledIcons, AreHeldForTheWholeRun) {
     Script& s = run.script();
     test::steps::Look(s, [&] { fs::remove(run.installedIcons); });
     test::steps::ChooseIcon(s, 0);
-    test::steps::Look(s, [&] { EXPECT_EQ(run.gfx().pixel(145, 345), 6) << "the table's bar"; });
-    s.click(366, 325).idle(2);  // the table's Exit
+    test::steps::Look(s, [&] { EXPECT_TRUE(test::ChoiceTableUp(run.gfx())); });
+    test::Click(s, test::kChoiceTableExit).idle(2);
     test::steps::ExpectNoQuestionAtExit(s, run);
     EXPECT_EQ(run.run(), 0) << run.text.str();
     EXPECT_EQ(run.text.str(), "");

@@ -6,13 +6,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "platform/graphics/display_setup.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/main_screen.hpp"
+#include "support/main_screen_points.hpp"
 #include "support/picture.hpp"
+#include "support/pointer_follows.hpp"
 #include "support/program_run.hpp"
 #include "support/session.hpp"
 #include "support/temp_dir.hpp"
@@ -20,20 +21,7 @@
 namespace kelp {
 namespace {
 
-struct Point {
-    int x, y;
-};
-
-// Whether the pointer's picture moves when the mouse moves by one pixel from
-// a to b: not while it snaps to the centre of the cell under it.
-void ExpectPointerFollows(Script& s, const Graphics& g, Point a, Point b, bool follows) {
-    auto before = std::make_shared<std::vector<std::uint8_t>>();
-    s.move(a.x, a.y).idle(2).checkpoint([&g, before] { *before = test::FrameCopy(g); });
-    s.move(b.x, b.y).idle(2).checkpoint([&g, before, follows] {
-        EXPECT_EQ(*before != test::FrameCopy(g), follows)
-            << (follows ? "the pointer should follow the mouse" : "the pointer should snap");
-    });
-}
+using test::ExpectPointerFollows;
 
 // Instead of the menu a notice says that only VGA has another mode. Only a
 // left or right click on its Continue button closes it, and the screen

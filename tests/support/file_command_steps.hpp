@@ -14,6 +14,7 @@
 #include "platform/backend/headless_backend.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/main_screen_points.hpp"
+#include "support/main_screen_probes.hpp"
 #include "support/program_run.hpp"
 
 namespace kelp::test::steps {
@@ -33,22 +34,61 @@ inline constexpr Question kUnsavedLoad{"//C4Current icon has not been saved", "C
 inline constexpr Question kUnsavedExit{"//C4Current Icon has not been saved", "Exit Anyway", "",
                                        "Return to Program"};
 
-// Clicks the question's button which (1 for its first present button).
+// Where a user clicks the question's button which (1 for its first present
+// button), and the click.
+inline Point AnswerPointOf(const Question& q, int which) {
+    return AnswerPoint(q.message, q.left, q.centre, q.right, which);
+}
 inline Script& Answer(Script& s, const Question& q, int which) {
-    return Click(s, AnswerPoint(q.message, q.left, q.centre, q.right, which)).idle(2);
+    return Click(s, AnswerPointOf(q, which)).idle(2);
+}
+
+// The question's box and its button which, as the program lays them out.
+inline Rect BoxOf(const Question& q) {
+    return MessageBoxRect(q.message, q.left, q.centre, q.right);
+}
+inline Rect ButtonOf(const Question& q, int which) {
+    return AnswerRect(q.message, q.left, q.centre, q.right, which);
+}
+
+// The question is up: the raised upper-left corner of its box.
+inline ::testing::AssertionResult QuestionUp(const Graphics& g, const Question& q) {
+    const Rect box = BoxOf(q);
+    return PixelShows(g, {box.x1, box.y1}, kRaised, "the question's box");
+}
+// Its button which is up: the inner line of the button's raised frame.
+inline ::testing::AssertionResult AnswerUp(const Graphics& g, const Question& q, int which) {
+    const Rect button = ButtonOf(q, which);
+    return PixelShows(g, {button.x1 + 1, button.y1 + 1}, kRaised, "the question's button");
+}
+// An error box is up, whatever its message: a pixel of the raised top edge
+// of its Continue button, which every error box has in the same place.
+inline ::testing::AssertionResult ErrorContinueUp(const Graphics& g) {
+    const Rect button = AnswerRect("//C4Error:", "", "Continue", "", 1);
+    return PixelShows(g, {button.x1 + 20, button.y1}, kRaised, "an error box's Continue");
 }
 
 // The question's box is on the screen: its raised frame where a box of its
 // width lies.
 inline bool Asking(const Graphics& g, const Question& q) {
-    const int buttons = !q.left.empty() + !q.centre.empty() + !q.right.empty();
-    const int bw = 8 * static_cast<int>(std::max({q.left.size(), q.centre.size(), q.right.size()}));
-    const int width =
-        std::max(8 * (static_cast<int>(q.message.size()) + 1), (bw + 14) * buttons + 14);
-    const int x1 = (639 - width) / 2;
-    const int x2 = (639 + width) / 2;
-    return g.pixel(x1, 149) == 15 && g.pixel(x1, 160) == 15 && g.pixel(x2, 160) == 8 &&
-           g.pixel(x2, 199) == 8 && g.pixel(x1 + 3, 152) == 7;
+    const Rect box = BoxOf(q);
+    return QuestionUp(g, q) && g.pixel(box.x1, box.y1 + 11) == kRaised &&
+           g.pixel(box.x2, box.y1 + 11) == kSunken && g.pixel(box.x2, box.y2) == kSunken &&
+           g.pixel(box.x1 + 3, box.y1 + 3) == 7;
+}
+
+// What Exit shows: with the icon counted as saved it arms its button and
+// waits for a second click; otherwise it asks the unsaved-work question.
+enum class ExitSees { Saved, Unsaved };
+inline ::testing::AssertionResult ExitShows(const Graphics& g, ExitSees expected) {
+    const bool armed{Armed(g, MainButton::Exit)};
+    const bool question{QuestionUp(g, kUnsavedExit)};
+    if (expected == ExitSees::Saved) {
+        if (armed && !question) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "Exit should be armed";
+    }
+    if (question && !armed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "Exit should ask the question";
 }
 
 // Parks the pointer, lets the screen settle and looks at it.
@@ -70,8 +110,9 @@ struct Looks {
 
 // Checks that the question is on the screen, before it is answered.
 inline void ExpectAsking(Script& s, ProgramRun& run, const Question& q) {
-    s.move(300, 330).idle(2).checkpoint(
-        [&run, q] { EXPECT_TRUE(Asking(run.gfx(), q)) << q.message; });
+    s.move(kOnTheColourBar.x, kOnTheColourBar.y).idle(2).checkpoint([&run, q] {
+        EXPECT_TRUE(Asking(run.gfx(), q)) << q.message;
+    });
 }
 
 // A typed file name that exists.
@@ -104,17 +145,18 @@ inline void Load(Script& s) {
 inline void ExpectNoQuestionAtExit(Script& s, ProgramRun& run) {
     Click(s, kExit);
     s.move(kExit.x, kExit.y).idle().checkpoint([&run] {
-        EXPECT_EQ(run.gfx().pixel(9, 240), 4) << "the Exit button is armed, no question";
+        EXPECT_TRUE(Armed(run.gfx(), MainButton::Exit)) << "the Exit button is armed, no question";
     });
     Click(s, kExit);
-    s.click(319, 285);
+    Click(s, kInfoContinue);
 }
 inline void ExpectQuestionAtExit(Script& s, ProgramRun& run) {
     Click(s, kExit);
-    s.move(300, 330).idle(2).checkpoint(
-        [&run] { EXPECT_TRUE(Asking(run.gfx(), kUnsavedExit)) << "the unsaved-work question"; });
+    s.move(kOnTheColourBar.x, kOnTheColourBar.y).idle(2).checkpoint([&run] {
+        EXPECT_TRUE(Asking(run.gfx(), kUnsavedExit)) << "the unsaved-work question";
+    });
     Answer(s, kUnsavedExit, 1);
-    s.click(319, 285);
+    Click(s, kInfoContinue);
 }
 
 }  // namespace kelp::test::steps
