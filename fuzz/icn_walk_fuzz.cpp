@@ -6,8 +6,9 @@
 #include <string>
 
 #include "fuzz_machine.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_walk.hpp"
+#include "icn/icn_file.hpp"
+#include "iconlib/icn_by_name.hpp"
+#include "icn/walk.hpp"
 
 namespace {
 

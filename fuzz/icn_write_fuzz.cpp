@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "fuzz_machine.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
-#include "iconlib/icn_walk.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/write.hpp"
+#include "iconlib/load_icon.hpp"
+#include "icn/walk.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
 #include "platform/graphics/image_buffer.hpp"

@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "iconlib/load_icon.hpp"
 #include "iconlib/image_cache.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/strings.hpp"

@@ -9,9 +9,7 @@
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
-#include "iconlib/icn_walk.hpp"
+#include "icn/icn_file.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"
@@ -46,37 +44,24 @@ HotZone ZoneOf(const Button& b) {
 // The icons of the file, from one read of it when the table opens: the file
 // the table shows is the file as that read found it. A file that cannot be
 // read shows no icons.
-class IconReader {
-public:
-    IconReader(std::string_view name, MemoryBudget& memory)
-        : memory_(memory), read_(ReadIconFile(name)) {
-        if (!read_.ok()) read_.snapshot.bytes.clear();
-    }
-    const IconFileSnapshot& file() const { return read_.snapshot; }
-    // Byte offset of icon n; reading stops at a header the walk cannot step
-    // over or at the end of the file.
-    std::uint64_t OffsetOf(int n) const { return icn::Offset(read_.snapshot.source(), n); }
-    // The header at pos, or none when fewer than 4 bytes are left there.
-    std::optional<icn::HeaderWords> HeaderAt(std::uint64_t pos) const {
-        return read_.snapshot.source().HeaderAt(pos);
-    }
-    std::uint64_t size() const { return read_.snapshot.bytes.size(); }
-    // The whole image of the icon at pos; empty when the file does not hold
-    // it whole.
-    Block ReadImage(std::uint64_t pos, const icn::HeaderWords& h) const {
-        const std::uint32_t bytes = icn::ImageBytes(h.w1, h.h1);
-        Block image = Allocate(memory_, static_cast<std::uint16_t>(bytes),
-                               "Read single icon for Icon choice table");
-        if (pos + bytes > size()) return {};
-        const auto from = read_.snapshot.bytes.begin() + static_cast<std::ptrdiff_t>(pos);
-        std::copy(from, from + bytes, image.data().begin());
-        return image;
-    }
+IconFileSnapshot SnapshotOrNone(std::string_view name) {
+    Result<IconFileSnapshot> read = ReadIconFile(name);
+    if (read) return std::move(*read);
+    IconFileSnapshot none;
+    none.name = std::string(name);
+    return none;
+}
 
-private:
-    MemoryBudget& memory_;
-    SnapshotRead read_;
-};
+// The whole image of the icon at place, in a block of its own; empty when
+// the file does not hold it whole.
+Block ReadImage(MemoryBudget& memory, const icn::MemorySource& src, const icn::IconPlace& place) {
+    Block image = Allocate(memory, static_cast<std::uint16_t>(place.size()),
+                           "Read single icon for Icon choice table");
+    const Result<std::span<const std::uint8_t>> bytes = icn::ImageAt(src, place);
+    if (!bytes) return {};
+    std::copy(bytes->begin(), bytes->end(), image.data().begin());
+    return image;
+}
 
 // The cell size: every cell has room for the widest and the highest icon.
 struct Cells {
@@ -124,11 +109,10 @@ void IconChoiceTable(IconEditor& editor, const Document& document, std::int16_t&
     };
     const WordList zones = MakeZoneList(zoneTable);
 
-    const IconReader reader(document.iconFileName, ctx.memory);
-    std::uint16_t maxW1 = 0;
-    std::uint16_t maxH1 = 0;
-    MaxIconDimensions(reader.file(), document.fileType, maxW1, maxH1);
-    Cells cells{maxW1 + 14, maxH1 + 28, 1};
+    const IconFileSnapshot file = SnapshotOrNone(document.iconFileName);
+    const icn::MemorySource src = file.source();
+    const icn::HeaderWords max = MaxIconDimensions(file, document.fileType);
+    Cells cells{max.w1 + 14, max.h1 + 28, 1};
     const int tableWidth = t.x2 - t.x1;
     const int tableHeight = t.y2 - t.y1;
     while (cells.width / 3 + (cells.perRow + 1) * cells.width < tableWidth)
@@ -145,11 +129,11 @@ void IconChoiceTable(IconEditor& editor, const Document& document, std::int16_t&
             b.table.Show();
             int col = 0;
             int row = 0;
-            std::uint64_t pos = reader.OffsetOf(first);
+            std::uint64_t pos = icn::Offset(src, first);
             while (first < next) {
-                const std::optional<icn::HeaderWords> h = reader.HeaderAt(pos);
+                const std::optional<icn::HeaderWords> h = src.HeaderAt(pos);
                 if (!h || !icn::UsableHeader(*h)) break;  // the file has changed under us
-                const Block image = reader.ReadImage(pos, *h);
+                const Block image = ReadImage(ctx.memory, src, {pos, *h});
                 if (image.empty()) break;
                 pos += image.size();
                 const int width = h->w1 + 1;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
 #include "palette/palette_screen_layout.hpp"
 #include "palette/palette_table.hpp"
 #include "palette/rgb_file.hpp"
@@ -101,7 +101,7 @@ public:
                     if (exit_.Press()) done_ = true;
                     break;
                 case PaletteZone::Save:
-                    if (save_.Press()) Report(WritePaletteFile(palette_.fileName, palette_.table));
+                    if (save_.Press()) Report(WritePaletteFile(palette_.fileName, palette_.table).reason());
                     break;
             }
         }
@@ -225,7 +225,7 @@ private:
         }
         if (!text.empty()) {
             if (!FileExists(text) && MessageBox(ctx_, kNewFileQuestion, "Yes", "", "No") != 2) {
-                Report(WritePaletteFile(text, palette_.table));
+                Report(WritePaletteFile(text, palette_.table).reason());
             }
             if (FileExists(text)) {
                 palette_.fileName = text;

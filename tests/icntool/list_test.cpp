@@ -5,7 +5,8 @@
 #include <filesystem>
 
 #include "icntool/icntool_fixtures.hpp"
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "iconlib/odd_files.hpp"
 
 namespace kelp::test {

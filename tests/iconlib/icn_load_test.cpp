@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "iconlib/load_icon.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"

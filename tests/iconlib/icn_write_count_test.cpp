@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/write.hpp"
+#include "iconlib/icn_by_name.hpp"
+#include "icn/walk.hpp"
 #include "iconlib/icn_fixtures.hpp"
-#include "iconlib/icn_walk.hpp"
 #include "iconlib/icon_entry.hpp"
 
 namespace kelp::test {
