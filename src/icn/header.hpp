@@ -47,8 +47,7 @@ inline bool UsableHeader(const HeaderWords& h) {
 
 // The little-endian 16-bit word at byte at; none when fewer than 2 bytes are
 // left there. The one decoder of the file's words.
-inline std::optional<std::uint16_t> WordAt(std::span<const std::uint8_t> bytes,
-                                           std::uint64_t at) {
+inline std::optional<std::uint16_t> WordAt(std::span<const std::uint8_t> bytes, std::uint64_t at) {
     if (at > bytes.size() || bytes.size() - at < 2) return std::nullopt;
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
 }

@@ -68,7 +68,8 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
                        file + " cannot be written: " + locked->file().writeError());
     }
     const Result<std::vector<std::uint8_t>> read = locked->file().ReadToEnd(kSnapshotBytes);
-    if (!read) return Outcome(WriteOutcome::Failed, "Read of " + file + " failed: " + read.reason());
+    if (!read)
+        return Outcome(WriteOutcome::Failed, "Read of " + file + " failed: " + read.reason());
     const std::vector<std::uint8_t>& old = *read;
     if (old.size() > icn::kMaxFileBytes) {
         return Outcome(WriteOutcome::Refused, file + " is longer than an icon file can be");

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "icntool/icon_options.hpp"
-#include "icntool/output_files.hpp"
 #include "icn/header.hpp"
 #include "icn/icn_file.hpp"
 #include "icn/write.hpp"
+#include "icntool/icon_options.hpp"
+#include "icntool/output_files.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/file_names.hpp"
 

@@ -85,8 +85,7 @@ int ImportCommand(const CommandLine& line, Streams& io) {
         DecodePng(*bytes, [anySize](int w, int h) { return CheckIconSize(w, h, anySize); });
     if (!picture) return Fail(io, pngFile + ": " + picture.reason());
     const std::string source = paletteFile ? *paletteFile : "the default palette";
-    const Result<std::vector<std::uint8_t>> numbers =
-        ColourNumbers(*picture, *colours, source, io);
+    const Result<std::vector<std::uint8_t>> numbers = ColourNumbers(*picture, *colours, source, io);
     if (!numbers) return Fail(io, pngFile + ": " + numbers.reason());
     const std::vector<std::uint8_t> image =
         image::Encode(picture->width, picture->height, *numbers);
@@ -113,7 +112,8 @@ int FromTextCommand(const CommandLine& line, Streams& io) {
     const Result<TextPicture> picture = ReadTextPicture(text);
     const std::string name = textFile == "-" ? "standard input" : textFile;
     if (!picture) return Fail(io, name + ": " + picture.reason());
-    const Result<void> size = CheckIconSize(picture->width, picture->height, line.has("--any-size"));
+    const Result<void> size =
+        CheckIconSize(picture->width, picture->height, line.has("--any-size"));
     if (!size) return Fail(io, name + ": " + size.reason());
     return AddIcon(iconFile, image::FromPicture(picture->rows), *placement, io);
 }

@@ -262,8 +262,8 @@ Result<void> WriteAllOrNothing(std::span<const OutputFile> files, const WriteCal
     for (const fs::path& folder : folders) {
         const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
-            return undo(Fail("Sync of the folder " + folder.string() + " failed: " +
-                             ErrorText(errno)));
+            return undo(
+                Fail("Sync of the folder " + folder.string() + " failed: " + ErrorText(errno)));
         }
     }
     return {};

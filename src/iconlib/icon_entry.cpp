@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <utility>
 
-#include "iconlib/context.hpp"
 #include "icn/icn_file.hpp"
-#include "iconlib/load_icon.hpp"
+#include "iconlib/context.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/strings.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
-#include "iconlib/context.hpp"
 #include "icn/icn_file.hpp"
+#include "iconlib/context.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "iconlib/context.hpp"
 #include "icn/icn_file.hpp"
+#include "iconlib/context.hpp"
 #include "palette/palette_screen_layout.hpp"
 #include "palette/palette_table.hpp"
 #include "palette/rgb_file.hpp"
@@ -101,7 +101,8 @@ public:
                     if (exit_.Press()) done_ = true;
                     break;
                 case PaletteZone::Save:
-                    if (save_.Press()) Report(WritePaletteFile(palette_.fileName, palette_.table).reason());
+                    if (save_.Press())
+                        Report(WritePaletteFile(palette_.fileName, palette_.table).reason());
                     break;
             }
         }

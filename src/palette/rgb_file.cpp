@@ -121,7 +121,8 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
 
 // A new file of that name with the text; it appears whole or not at all.
 Result<void> WriteNewFile(std::string_view name, std::string_view text, const WriteCall& write) {
-    const Result<void> created = CreateFileWithContents(ResolveFileName(name), BytesOf(text), write);
+    const Result<void> created =
+        CreateFileWithContents(ResolveFileName(name), BytesOf(text), write);
     if (created) return {};
     return Fail(Because("Write", name, created.reason()));
 }

@@ -20,8 +20,8 @@ namespace kelp {
 // The file's text for the table.
 std::string PaletteFileText(const PaletteTable& table);
 
-// The table a file's text describes, or why it describes none. A name is the first 18 characters of its line, or the whole line
-// when it is shorter, blanks included; each intensity is the next word
+// The table a file's text describes, or why it describes none. A name is the first 18 characters of
+// its line, or the whole line when it is shorter, blanks included; each intensity is the next word
 // after blanks and line ends, an optional sign and digits within
 // -32768..32767; the rest of the line after the blue value is ignored, and
 // so is everything after the 16th colour.

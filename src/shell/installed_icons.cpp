@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "iconlib/context.hpp"
 #include "icn/icn_file.hpp"
+#include "iconlib/context.hpp"
 #include "iconlib/load_icon.hpp"
 #include "platform/system/program_exit.hpp"
 
@@ -41,8 +41,8 @@ InstalledIcons::InstalledIcons(Context& ctx, const std::filesystem::path& instal
     held_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) {
         IconEntry& entry = held_.emplace_back();
-        LoadIcon(ctx.memory, ctx.cache, *read, kProgramIconFile,
-                 static_cast<std::int16_t>(n), entry);
+        LoadIcon(ctx.memory, ctx.cache, *read, kProgramIconFile, static_cast<std::int16_t>(n),
+                 entry);
         // Named as the buttons name it, the entry lets go of its image when it goes.
         entry.fileName = std::string(kProgramIconFile);
         entry.iconNumber = static_cast<std::int16_t>(n);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/main_screen.hpp"
 
-#include "iconlib/context.hpp"
 #include "icn/icn_file.hpp"
+#include "iconlib/context.hpp"
 #include "iconlib/selection_table.hpp"
 #include "platform/graphics/display_setup.hpp"
 #include "platform/graphics/graphics.hpp"

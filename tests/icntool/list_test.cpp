@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "icntool/icntool_fixtures.hpp"
 #include "icn/icn_file.hpp"
+#include "icntool/icntool_fixtures.hpp"
 #include "iconlib/icn_by_name.hpp"
 #include "iconlib/odd_files.hpp"
 

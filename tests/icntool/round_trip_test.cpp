@@ -10,8 +10,8 @@
 
 #include "icntool/icntool_fixtures.hpp"
 #include "palette/rgb_file.hpp"
-#include "support/x_display.hpp"
 #include "support/result_text.hpp"
+#include "support/x_display.hpp"
 
 namespace kelp::test {
 namespace {

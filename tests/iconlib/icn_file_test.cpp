@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "icn/icn_file.hpp"
 #include "icn/write.hpp"
-#include "iconlib/load_icon.hpp"
 #include "iconlib/icn_by_name.hpp"
+#include "iconlib/load_icon.hpp"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,8 @@ TEST(IcnFile, AReadOnlyFileIsReadButNotWritten) {
         [&]() -> std::string {
             if (!FileExists("RO.ICN")) return "FileExists is false";
             if (NextIconNumber("RO.ICN", kTPImage) != 2) return "NextIconNumber is not 2";
-            if (Text(IconDimensions("RO.ICN", kTPImage, 1)) != "3x2") return "IconDimensions is not 3x2";
+            if (Text(IconDimensions("RO.ICN", kTPImage, 1)) != "3x2")
+                return "IconDimensions is not 3x2";
             MemoryBudget memory;
             ImageCache cache(memory);
             IconEntry loaded;

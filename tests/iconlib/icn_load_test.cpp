@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "icn/icn_file.hpp"
-#include "iconlib/load_icon.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/system/memory.hpp"
 
 namespace kelp::test {

@@ -3,8 +3,8 @@
 // file reports, and the counts taken of a file that another program
 // rewrites meanwhile.
 #include "icn/icn_file.hpp"
-#include "iconlib/load_icon.hpp"
 #include "iconlib/icn_by_name.hpp"
+#include "iconlib/load_icon.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -52,7 +52,9 @@ TEST(IconFileSnapshot, HoldsTheFileUpToItsEndOrWhyNot) {
         SCOPED_TRACE(c.name);
         const Result<OpenFile> opened = OpenIconFile(c.name);
         const Result<IconFileSnapshot> read = ReadIconFile(c.name);
-        EXPECT_EQ(!opened ? Failure::NotOpened : !read ? Failure::NotRead : Failure::None,
+        EXPECT_EQ(!opened ? Failure::NotOpened
+                  : !read ? Failure::NotRead
+                          : Failure::None,
                   c.failure);
         EXPECT_TRUE(read.reason().starts_with(c.error)) << read.reason();
         EXPECT_EQ(opened.reason(), read.reason());

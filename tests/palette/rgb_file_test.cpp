@@ -285,7 +285,8 @@ TEST(WritePaletteFile, AFileThatCannotBeWrittenIsReportedAndKept) {
             if (readOnly != "Write of RO.RGB failed: Permission denied") {
                 wrong += "read-only file: \"" + readOnly + "\"; ";
             }
-            const std::string locked = ReasonOf(WritePaletteFile("LOCKED/NEW.RGB", DefaultPalette()));
+            const std::string locked =
+                ReasonOf(WritePaletteFile("LOCKED/NEW.RGB", DefaultPalette()));
             if (locked != "Write of LOCKED/NEW.RGB failed: cannot create it: Permission denied") {
                 wrong += "locked folder: \"" + locked + "\"; ";
             }

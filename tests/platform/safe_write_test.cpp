@@ -148,7 +148,9 @@ TEST(SafeWrite, ReplacesTheBytesSeenThroughEveryNameOfTheFile) {
                 return PlainWrite(fd, bytes);
             };
 
-            EXPECT_EQ(ReasonOf(ReplaceFileContents(file.name, change.before, change.after, recording)), "");
+            EXPECT_EQ(
+                ReasonOf(ReplaceFileContents(file.name, change.before, change.after, recording)),
+                "");
             for (const fs::path& view : file.views)
                 EXPECT_EQ(ReadFile(view), change.after) << view;
             EXPECT_EQ(ModeOf(file.views.back()), 0640u);
@@ -177,10 +179,10 @@ TEST(SafeWrite, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
                 WorkDir dir;
                 const Placed file = Place(layout, before);
                 const std::set<std::string> tree = Tree();
-                EXPECT_EQ(
-                    ReasonOf(ReplaceFileContents(file.name, before, change.after, DiskFullAfter(failAfter))),
-                    "write failed after " + std::to_string(failAfter) +
-                        " bytes: No space left on device");
+                EXPECT_EQ(ReasonOf(ReplaceFileContents(file.name, before, change.after,
+                                                       DiskFullAfter(failAfter))),
+                          "write failed after " + std::to_string(failAfter) +
+                              " bytes: No space left on device");
                 for (const fs::path& view : file.views)
                     EXPECT_EQ(ReadFile(view), before) << view;
                 EXPECT_EQ(Tree(), tree);
@@ -222,7 +224,8 @@ TEST(SafeWrite, FailsOnFilesItCannotReplace) {
               "cannot find the file: No such file or directory");
     EXPECT_EQ(ReasonOf(ReplaceFileContents("DANGLING.ICN", {}, a)),
               "cannot find the file: No such file or directory");
-    EXPECT_EQ(ReasonOf(ReplaceFileContents("DIR.ICN", {}, a)), "cannot open it for writing: Is a directory");
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("DIR.ICN", {}, a)),
+              "cannot open it for writing: Is a directory");
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"DANGLING.ICN", "DIR.ICN"}));
 }
 

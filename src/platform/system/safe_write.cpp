@@ -196,7 +196,7 @@ bool DropOldBytes(const fs::path& target) {
 
 // The new contents written over the old ones in the file itself.
 Result<void> WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes newBytes,
-                         const WriteCall& write) {
+                          const WriteCall& write) {
     const std::size_t common = std::min(oldBytes.size(), newBytes.size());
     const std::size_t first = static_cast<std::size_t>(
         std::mismatch(oldBytes.begin(), oldBytes.begin() + static_cast<std::ptrdiff_t>(common),
@@ -221,8 +221,9 @@ Result<void> WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes 
     // be put back, it stays for the next access to put them back from.
     const auto fail = [&](const Failure& what) {
         const Result<void> putBack = PutBack(fd, oldBytes, first);
-        if (!putBack) return Fail(what.reason + "; putting the old bytes back failed too: " +
-                                  putBack.reason());
+        if (!putBack)
+            return Fail(what.reason +
+                        "; putting the old bytes back failed too: " + putBack.reason());
         if (kept) DropOldBytes(target);
         return what;
     };
