@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Result<IconFileSnapshot> read = ReadIconFile("WALK.ICN");
     fuzz::Check(read.ok(), "a regular file is read");
     const IconFileSnapshot& file = *read;
-    const std::optional<icn::IconSize> size = IconDimensions(file, kTPImage, n);
-    fuzz::Check(size.has_value(), "IconDimensions answers for icon files");
-    const std::string dims = size->Text();
+    const std::optional<icn::IconSize> answer = IconDimensions(file, kTPImage, n);
+    fuzz::Check(answer.has_value(), "IconDimensions answers for icon files");
+    const std::string dims = answer->Text();
     fuzz::Check(dims == icn::Dimensions(mem, n).Text(), "IconDimensions is the walk's");
-    fuzz::Check(dims == "EOF" || dims == "OutOfRange" || (size->found() && IsDimensions(dims)),
+    fuzz::Check(dims == "EOF" || dims == "OutOfRange" || (answer->found() && IsDimensions(dims)),
                 "IconDimensions answers WxH, EOF or OutOfRange");
     const std::uint64_t offset = icn::Offset(mem, n);
     fuzz::Check(IconByteOffset(file, kTPImage, n) == std::min<std::uint64_t>(offset, 65'535),
