@@ -54,10 +54,10 @@ void BM_SaveBesideOtherFiles(benchmark::State& state) {
     const fs::path file = folder / "X.ICN";
     bool flip = false;
     for (auto _ : state) {
-        const std::string failed =
+        const kelp::Result<void> saved =
             flip ? ReplaceFileContents(file, other, one) : ReplaceFileContents(file, one, other);
-        if (!failed.empty()) {
-            state.SkipWithError(failed.c_str());
+        if (!saved) {
+            state.SkipWithError(saved.reason().c_str());
             break;
         }
         flip = !flip;

@@ -8,15 +8,16 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform "platform")
-set(allowed_iconlib  "iconlib;platform")
-set(allowed_ui       "ui;iconlib;platform")
-set(allowed_editor   "editor;ui;iconlib;platform")
-set(allowed_icons    "icons;editor;ui;iconlib;platform")
-set(allowed_palette  "palette;ui;iconlib;platform")
-set(allowed_shell    "shell;palette;icons;editor;ui;iconlib;platform")
+set(allowed_icn      "icn;platform")
+set(allowed_iconlib  "iconlib;icn;platform")
+set(allowed_ui       "ui;iconlib;icn;platform")
+set(allowed_editor   "editor;ui;iconlib;icn;platform")
+set(allowed_icons    "icons;editor;ui;iconlib;icn;platform")
+set(allowed_palette  "palette;ui;iconlib;icn;platform")
+set(allowed_shell    "shell;palette;icons;editor;ui;iconlib;icn;platform")
 set(allowed_sdl      "sdl;platform")
 set(allowed_main     "shell;sdl;platform")
-set(allowed_icntool  "icntool;palette;iconlib;platform")
+set(allowed_icntool  "icntool;palette;iconlib;icn;platform")
 
 # The layer a path under src/ belongs to. The SDL backend is a layer of its
 # own: only the entry point may use it.

@@ -13,9 +13,9 @@ out=$here/build-fuzz-cov
 # What each target is for: FILE:FUNCTIONS, FUNCTIONS a regular expression on
 # the functions' (mangled) names, "." for all of the file.
 declare -A parts=(
-  [icn_walk]="src/iconlib/icn_walk.hpp:. src/iconlib/icn_file.cpp:Dimensions|Offset|Reach|IconNumber|IsIconFile|SnapshotForWalk"
-  [load_icon]="src/iconlib/icn_file.cpp:LoadIcon|IconFault|IconReadFailed"
-  [icn_write]="src/iconlib/icn_snapshot.cpp:. src/iconlib/icn_write.cpp:. src/iconlib/icn_file.cpp:IconWhole|IconFault|LoadIcon"
+  [icn_walk]="src/icn/header.hpp:. src/icn/walk.hpp:. src/icn/walk.cpp:. src/icn/icn_file.cpp:Dimensions|Offset|Reach|IconNumber"
+  [load_icon]="src/iconlib/load_icon.cpp:. src/icn/walk.cpp:FindIcon|ImageAt"
+  [icn_write]="src/icn/snapshot.cpp:. src/icn/write.cpp:. src/icn/icn_file.cpp:IconWhole src/iconlib/load_icon.cpp:."
   [rgb_file]="src/palette/rgb_file.cpp:Parse|Read|Because|TooLong|Integer|Name|Value|SkipLine|atEnd|IsBlank|IsLineEnd|PaletteFileText"
   [icon_entry]="src/iconlib/icon_entry.cpp:. src/iconlib/icon_drawing.cpp:. src/platform/system/strings.cpp:StrToInt|NextToken|CutTo"
   [formatted_text]="src/ui/formatted_text.cpp:."

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "iconlib/icn_walk.hpp"
+#include "icn/walk.hpp"
 #include "platform/backend/headless_backend.hpp"
 #include "platform/platform.hpp"
 #include "shell/shared_objects.hpp"

@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "fuzz_machine.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
-#include "iconlib/icn_walk.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/walk.hpp"
+#include "icn/write.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/memory.hpp"
 #include "platform/system/program_exit.hpp"
@@ -53,28 +54,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const icn::MemorySource mem(bytes);
 
     // One read holds the file, as far as a walk can reach.
-    const SnapshotRead read = ReadIconFile(kName);
+    const Result<IconFileSnapshot> read = ReadIconFile(kName);
     fuzz::Check(read.ok(), "a regular file is read");
+    const IconFileSnapshot& file = *read;
     const std::size_t kept = std::min<std::size_t>(bytes.size(), kSnapshotBytes);
-    fuzz::Check(
-        read.snapshot.bytes.size() == kept &&
-            std::equal(read.snapshot.bytes.begin(), read.snapshot.bytes.end(), bytes.begin()),
-        "the read holds the file's bytes");
-    fuzz::Check(read.snapshot.tooLong() == (bytes.size() > icn::kMaxFileBytes),
+    fuzz::Check(file.bytes.size() == kept &&
+                    std::equal(file.bytes.begin(), file.bytes.end(), bytes.begin()),
+                "the read holds the file's bytes");
+    fuzz::Check(file.tooLong() == (bytes.size() > icn::kMaxFileBytes),
                 "a file longer than icon files can be shows as one");
-    const int next = NextIconNumber(read.snapshot, kTPImage);
+    const int next = NextIconNumber(file, kTPImage);
     fuzz::Check(next == icn::NextNumber(mem), "the read counts as the walk counts");
 
     // Icon k loads from the read exactly when it lies whole in it.
     if (k >= 1) {
         MemoryBudget memory;
         ImageCache cache(memory);
-        const bool whole = IconWhole(read.snapshot, kTPImage, k);
+        const bool whole = IconWhole(file, kTPImage, k);
         bool loaded = false;
         {
             IconEntry entry;
             try {
-                LoadIcon(memory, cache, read.snapshot, kName, k, entry);
+                LoadIcon(memory, cache, file, kName, k, entry);
                 loaded = true;
                 const std::uint64_t start = icn::Offset(mem, k);
                 fuzz::Check(start + entry.image.size() <= bytes.size() &&
@@ -115,12 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<std::uint8_t>((colours + i * 7) % 16);
     const std::vector<std::uint8_t> icon = image::Encode(width, height, pixels);
-    IconEntry entry;
-    entry.width = static_cast<std::int16_t>(width);
-    entry.height = static_cast<std::int16_t>(height);
-    entry.image = icon;
-    const WriteResult result = WriteIcon(kName, kTPImage, n, believed, entry);
-    entry.image = {};
+    const icn::IconImage image{static_cast<std::int16_t>(width), static_cast<std::int16_t>(height),
+                               icon};
+    const WriteResult result = WriteIcon(kName, kTPImage, n, believed, image);
     const fuzz::Bytes after = ReadBack(kName);
 
     if (!result.written()) {
@@ -151,9 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                after.end(),
                                bytes.begin() + static_cast<std::ptrdiff_t>(at + icon.size())),
                 "a replace changes icon n only, in a file counted right");
-            fuzz::Check(
-                icn::Dimensions(mem, n) == std::to_string(width) + "x" + std::to_string(height),
-                "a replace takes an icon of the same size");
+            fuzz::Check(icn::Dimensions(mem, n).Is(width, height),
+                        "a replace takes an icon of the same size");
         }
     }
     std::error_code ec;

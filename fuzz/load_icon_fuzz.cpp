@@ -8,10 +8,11 @@
 #include <string>
 
 #include "fuzz_machine.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_walk.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/walk.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/system/program_exit.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,28 +13,29 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelp;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const ParsedPalette parsed = ParsePaletteText(text);
+    const Result<PaletteTable> parsed = ParsePaletteText(text);
 
     fuzz::WriteWholeFile("FUZZ.RGB", {data, size});
     PaletteTable table = DefaultPalette();
     const PaletteRead read = ReadPaletteFile("FUZZ.RGB", table);
-    fuzz::Check((read.outcome == PaletteReadOutcome::Read) == parsed.error.empty(),
+    fuzz::Check((read.outcome == PaletteReadOutcome::Read) == parsed.ok(),
                 "the file reads as its text parses");
-    fuzz::Check(read.outcome == PaletteReadOutcome::Read ? table == parsed.table
-                                                         : table == DefaultPalette(),
-                "the table is replaced only by a whole palette");
-    if (!parsed.error.empty()) {
-        fuzz::Check(read.message.find(parsed.error) != std::string::npos, "the message says why");
+    fuzz::Check(
+        read.outcome == PaletteReadOutcome::Read ? table == *parsed : table == DefaultPalette(),
+        "the table is replaced only by a whole palette");
+    if (!parsed) {
+        fuzz::Check(read.message.find(parsed.reason()) != std::string::npos,
+                    "the message says why");
         return 0;
     }
 
-    PaletteTable padded = parsed.table;
+    PaletteTable padded = *parsed;
     for (PaletteEntry& entry : padded) {
         fuzz::Check(entry.name.size() <= kColourNameLength, "a name has at most 18 characters");
         entry.name.resize(kColourNameLength, ' ');
     }
-    const ParsedPalette again = ParsePaletteText(PaletteFileText(parsed.table));
-    fuzz::Check(again.error.empty(), "a palette that was read can be read again once written");
-    fuzz::Check(again.table == padded, "written and read again, the table is the same");
+    const Result<PaletteTable> again = ParsePaletteText(PaletteFileText(*parsed));
+    fuzz::Check(again.ok(), "a palette that was read can be read again once written");
+    fuzz::Check(again.ok() && *again == padded, "written and read again, the table is the same");
     return 0;
 }

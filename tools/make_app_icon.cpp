@@ -138,10 +138,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_app_icon Kelp.ICN NUMBER OUTDIR TABLE.cpp\n";
         return 2;
     }
-    std::string error;
-    const auto file = kelp::icntool::IconFileContents::Read(argv[1], error);
+    const auto file = kelp::icntool::IconFileContents::Read(argv[1]);
     if (!file) {
-        std::cerr << "make_app_icon: " << argv[1] << ": " << error << "\n";
+        std::cerr << "make_app_icon: " << argv[1] << ": " << file.reason() << "\n";
         return 1;
     }
     const int number = std::atoi(argv[2]);

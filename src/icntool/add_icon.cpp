@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "icn/header.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/write.hpp"
 #include "icntool/icon_options.hpp"
 #include "icntool/output_files.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_walk.hpp"
-#include "iconlib/icon_entry.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/file_names.hpp"
 
@@ -38,19 +38,20 @@ std::optional<Placement> PlacementOption(const CommandLine& line, Streams& io, i
     return Placement{*n};
 }
 
-std::string SizeRefusal(int width, int height, bool anySize) {
+Result<void> CheckIconSize(int width, int height, bool anySize) {
     const std::string size = Size(width, height);
-    if (width < 1 || height < 1) return "an icon of " + size + " pixels has no pixels";
+    if (width < 1 || height < 1) return Fail("an icon of " + size + " pixels has no pixels");
     if (!anySize) {
         if (width > kLargestEditorIcon || height > kLargestEditorIcon) {
-            return "the icon is " + size +
-                   " pixels; the editor shows at most 64 x 64 (--any-size allows more)";
+            return Fail("the icon is " + size +
+                        " pixels; the editor shows at most 64 x 64 (--any-size allows more)");
         }
         return {};
     }
     if (width > 32'767 || height > 32'767 ||
         icn::ImageBytes(unsigned(width - 1), unsigned(height - 1)) == 0) {
-        return "an icon of " + size + " pixels does not fit the 65,535 bytes an icon can hold";
+        return Fail("an icon of " + size +
+                    " pixels does not fit the 65,535 bytes an icon can hold");
     }
     return {};
 }
@@ -67,8 +68,8 @@ int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
         }
         const OutputFile made{ResolveFileName(iconFile),
                               std::vector<std::uint8_t>(image.begin(), image.end())};
-        const std::string failed = WriteAllOrNothing(std::span(&made, 1));
-        if (!failed.empty()) return Fail(io, failed);
+        const Result<void> written = WriteAllOrNothing(std::span(&made, 1));
+        if (!written) return Fail(io, written.reason());
         io.out << 1 << '\n';
         return kDone;
     }
@@ -91,15 +92,13 @@ int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
         return Fail(io, iconFile + " holds as many icons as can be numbered");
     }
 
-    IconEntry entry;
-    entry.width = static_cast<std::int16_t>(width);
-    entry.height = static_cast<std::int16_t>(height);
-    entry.image = image;
+    const icn::IconImage icon{static_cast<std::int16_t>(width), static_cast<std::int16_t>(height),
+                              image};
     // The count read above is the one the write holds the file to: an append
     // lands after icons another program added since, a replace is refused
     // when the count has changed. The number printed is the icon's own.
     const WriteResult result = WriteIcon(iconFile, kTPImage, static_cast<std::int16_t>(n),
-                                         static_cast<std::int16_t>(file->count() + 1), entry);
+                                         static_cast<std::int16_t>(file->count() + 1), icon);
     if (!result.written()) return Fail(io, result.message);
     io.out << result.number << '\n';
     return kDone;

@@ -25,9 +25,9 @@ struct Placement {
 // after the usage message (code set) when they are wrong.
 std::optional<Placement> PlacementOption(const CommandLine& line, Streams& io, int& code);
 
-// Why an icon of width x height is refused: sizes 1 to 64 each way, or with
-// anySize whatever the icon file format holds. Empty when it is taken.
-std::string SizeRefusal(int width, int height, bool anySize);
+// Whether an icon of width x height is taken, or why it is refused: sizes 1
+// to 64 each way, or with anySize whatever the icon file format holds.
+Result<void> CheckIconSize(int width, int height, bool anySize);
 
 // Writes the ImageBuffer into the icon file as the editor's Save does
 // (through WriteIcon: beside the file, then renamed over it), or makes the

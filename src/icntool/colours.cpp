@@ -49,7 +49,7 @@ Colours PaletteColours(const PaletteTable& table) {
     return Shown(graphics);
 }
 
-std::optional<Colours> ColoursFor(const std::string* paletteFile, std::string& error) {
+Result<Colours> ColoursFor(const std::string* paletteFile) {
     if (paletteFile == nullptr) return DefaultColours();
     PaletteTable table = DefaultPalette();
     const PaletteRead read = ReadPaletteFile(*paletteFile, table);
@@ -57,13 +57,11 @@ std::optional<Colours> ColoursFor(const std::string* paletteFile, std::string& e
         case PaletteReadOutcome::Read:
             return PaletteColours(table);
         case PaletteReadOutcome::Missing:
-            error = "Read of " + *paletteFile + " failed: No such file or directory";
-            return std::nullopt;
+            return Fail("Read of " + *paletteFile + " failed: No such file or directory");
         case PaletteReadOutcome::Failed:
-            error = read.message;
-            return std::nullopt;
+            break;
     }
-    return std::nullopt;
+    return Fail(read.message);
 }
 
 std::string HexOf(const Colour& colour) {

@@ -3,10 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "palette/palette_table.hpp"
+#include "platform/system/result.hpp"
 
 namespace kelp::icntool {
 
@@ -28,9 +28,9 @@ Colours DefaultColours();
 // low 6 bits, as the display hardware does, scaled to 8 bits.
 Colours PaletteColours(const PaletteTable& table);
 
-// The default colours, or a palette file's when a name is given; nullopt with
-// error set when the file cannot be read or holds no whole palette.
-std::optional<Colours> ColoursFor(const std::string* paletteFile, std::string& error);
+// The default colours, or a palette file's when a name is given; why not
+// when the file cannot be read or holds no whole palette.
+Result<Colours> ColoursFor(const std::string* paletteFile);
 
 // "#RRGGBB".
 std::string HexOf(const Colour& colour);

@@ -68,8 +68,8 @@ private:
 
 }  // namespace
 
-std::optional<RgbPicture> ContactSheet(std::span<const SheetIcon> icons, const Colours& colours,
-                                       int scale, std::string& error) {
+Result<RgbPicture> ContactSheet(std::span<const SheetIcon> icons, const Colours& colours,
+                                int scale) {
     const int count = static_cast<int>(icons.size());
     int widest = 0;
     int tallest = 0;
@@ -87,9 +87,8 @@ std::optional<RgbPicture> ContactSheet(std::span<const SheetIcon> icons, const C
     const long long width = static_cast<long long>(columns) * cellWidth * scale;
     const long long height = static_cast<long long>(rows) * cellHeight * scale;
     if (width > kLargestSheet || height > kLargestSheet) {
-        error = "the sheet would be " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels, more than " + std::to_string(kLargestSheet) + " each way";
-        return std::nullopt;
+        return Fail("the sheet would be " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels, more than " + std::to_string(kLargestSheet) + " each way");
     }
 
     Canvas canvas(columns * cellWidth, rows * cellHeight);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -23,9 +22,9 @@ inline constexpr int kLargestSheet = 16'384;
 // square root of the count calls for, on a grey ground that is none of the
 // default colours. Each cell holds an icon at its upper middle, framed by a
 // darker grey line so its edges show, and its number below in the 8x8 font.
-// Every pixel is then drawn as scale x scale. nullopt with error set when
-// the sheet would be larger than kLargestSheet either way.
-std::optional<RgbPicture> ContactSheet(std::span<const SheetIcon> icons, const Colours& colours,
-                                       int scale, std::string& error);
+// Every pixel is then drawn as scale x scale. Refused when the sheet would
+// be larger than kLargestSheet either way.
+Result<RgbPicture> ContactSheet(std::span<const SheetIcon> icons, const Colours& colours,
+                                int scale);
 
 }  // namespace kelp::icntool

@@ -48,9 +48,8 @@ int ExportCommand(const CommandLine& line, Streams& io) {
     const std::optional<int> number = IconNumberOption(line, "--number", 0, io, code);
     if (!number) return code;
 
-    std::string error;
-    const std::optional<Colours> colours = ColoursFor(line.value("--palette"), error);
-    if (!colours) return Fail(io, error);
+    const Result<Colours> colours = ColoursFor(line.value("--palette"));
+    if (!colours) return Fail(io, colours.reason());
     const std::optional<IconFileContents> file = ReadIconFile(name, io, code);
     if (!file) return code;
 
@@ -91,10 +90,10 @@ int ExportCommand(const CommandLine& line, Streams& io) {
         return Fail(
             io, "Write of " + out.string() + " failed: cannot make the folder: " + ec.message());
     }
-    const std::string failed = WriteAllOrNothing(files);
-    if (!failed.empty()) {
+    const Result<void> written = WriteAllOrNothing(files);
+    if (!written) {
         if (makeFolder) fs::remove(out, ec);
-        return Fail(io, failed);
+        return Fail(io, written.reason());
     }
     if (makeFolder) SyncFolderOf(out);  // so that the new folder lasts too
     return kDone;

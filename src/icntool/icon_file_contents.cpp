@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "iconlib/icn_snapshot.hpp"
+#include "icn/snapshot.hpp"
 #include "platform/system/file_access.hpp"
 
 namespace kelp::icntool {
@@ -40,21 +40,21 @@ std::string StopReason(const icn::WalkStop& stop, std::uint64_t size) {
 
 }  // namespace
 
-std::optional<IconFileContents> IconFileContents::Read(std::string_view name, std::string& error) {
+Result<IconFileContents> IconFileContents::Read(std::string_view name) {
     // Opened as the editor opens it: without waiting on a named pipe, and
     // with what a killed save of the file left put back first.
-    std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
-    if (!file) return std::nullopt;
+    const Result<OpenFile> file = OpenFile::OpenExisting(name);
+    if (!file) return file.failure();
     // Read to the end the reads find, as the editor reads it, whatever
     // length the file reports; nothing beyond kMaxFileBytes can be reached,
     // so with one byte more kept the walk stops where it would stop over the
     // whole file.
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(*file, bytes, error)) return std::nullopt;
-    const std::uint64_t size = bytes.size() < kSnapshotBytes
-                                   ? bytes.size()
-                                   : std::max<std::uint64_t>(file->size(), bytes.size());
-    return IconFileContents(std::move(bytes), size);
+    Result<std::vector<std::uint8_t>> bytes = file->ReadToEnd(kSnapshotBytes);
+    if (!bytes) return bytes.failure();
+    const std::uint64_t size = bytes->size() < kSnapshotBytes
+                                   ? bytes->size()
+                                   : std::max<std::uint64_t>(file->size(), bytes->size());
+    return IconFileContents(std::move(*bytes), size);
 }
 
 IconFileContents::IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size)

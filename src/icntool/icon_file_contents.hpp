@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "iconlib/icn_walk.hpp"
+#include "icn/walk.hpp"
+#include "platform/system/result.hpp"
 
 namespace kelp::icntool {
 
@@ -27,9 +28,9 @@ struct IconInFile {
 class IconFileContents {
 public:
     // Reads the file, found by name as the editor finds it (letter case does
-    // not matter); nullopt with error set when it cannot be opened or read,
-    // or is not a regular file (a named pipe is refused without waiting).
-    static std::optional<IconFileContents> Read(std::string_view name, std::string& error);
+    // not matter); the system's reason when it cannot be opened or read, or
+    // is not a regular file (a named pipe is refused without waiting).
+    static Result<IconFileContents> Read(std::string_view name);
     // Walks bytes held in memory (size is the file's length).
     IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size);
 

@@ -16,17 +16,16 @@ std::optional<int> IconNumberOption(const CommandLine& line, std::string_view lo
 }
 
 std::optional<IconFileContents> ReadIconFile(const std::string& name, Streams& io, int& code) {
-    std::string error;
-    std::optional<IconFileContents> file = IconFileContents::Read(name, error);
+    Result<IconFileContents> file = IconFileContents::Read(name);
     if (!file) {
-        code = Fail(io, "Read of " + name + " failed: " + error);
+        code = Fail(io, "Read of " + name + " failed: " + file.reason());
         return std::nullopt;
     }
     if (!file->valid()) {
         code = Fail(io, name + " is not a valid icon file: " + file->fault());
         return std::nullopt;
     }
-    return file;
+    return std::move(*file);
 }
 
 const IconInFile* IconOf(const IconFileContents& file, const std::string& name, int n, Streams& io,

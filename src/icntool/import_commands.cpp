@@ -21,12 +21,10 @@ std::uint32_t Key(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 }
 
 // The colour numbers of a picture whose every pixel is one of the colours;
-// nullopt with error set at the first pixel that is not. A colour that two
-// numbers share becomes the lower one, with a warning.
-std::optional<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture,
-                                                       const Colours& colours,
-                                                       const std::string& colourSource, Streams& io,
-                                                       std::string& error) {
+// why not at the first pixel that is not. A colour that two numbers share
+// becomes the lower one, with a warning.
+Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, const Colours& colours,
+                                                const std::string& colourSource, Streams& io) {
     std::map<std::uint32_t, std::uint8_t> numberOf;
     std::map<std::uint32_t, std::vector<int>> shared;
     for (int c = 15; c >= 0; --c) {
@@ -45,10 +43,10 @@ std::optional<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& pictur
             const std::uint32_t key = Key(p[0], p[1], p[2]);
             const auto found = numberOf.find(key);
             if (p[3] != 255 || found == numberOf.end()) {
-                error = "the pixel at (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                        HexOf(colour) + (p[3] != 255 ? " with alpha " + std::to_string(p[3]) : "") +
-                        ", not one of the 16 colours of " + colourSource;
-                return std::nullopt;
+                return Fail("the pixel at (" + std::to_string(x) + ", " + std::to_string(y) +
+                            ") is " + HexOf(colour) +
+                            (p[3] != 255 ? " with alpha " + std::to_string(p[3]) : "") +
+                            ", not one of the 16 colours of " + colourSource);
             }
             if (shared.contains(key) && warned.insert(key).second) {
                 std::vector<int> others = shared[key];
@@ -78,19 +76,17 @@ int ImportCommand(const CommandLine& line, Streams& io) {
     const std::optional<Placement> placement = PlacementOption(line, io, code);
     if (!placement) return code;
 
-    std::string error;
     const std::string* paletteFile = line.value("--palette");
-    const std::optional<Colours> colours = ColoursFor(paletteFile, error);
-    if (!colours) return Fail(io, error);
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadInputFile(pngFile, error);
-    if (!bytes) return Fail(io, error);
-    const std::optional<RgbaPicture> picture = DecodePng(
-        *bytes, [anySize](int w, int h) { return SizeRefusal(w, h, anySize); }, error);
-    if (!picture) return Fail(io, pngFile + ": " + error);
+    const Result<Colours> colours = ColoursFor(paletteFile);
+    if (!colours) return Fail(io, colours.reason());
+    const Result<std::vector<std::uint8_t>> bytes = ReadInputFile(pngFile);
+    if (!bytes) return Fail(io, bytes.reason());
+    const Result<RgbaPicture> picture =
+        DecodePng(*bytes, [anySize](int w, int h) { return CheckIconSize(w, h, anySize); });
+    if (!picture) return Fail(io, pngFile + ": " + picture.reason());
     const std::string source = paletteFile ? *paletteFile : "the default palette";
-    const std::optional<std::vector<std::uint8_t>> numbers =
-        ColourNumbers(*picture, *colours, source, io, error);
-    if (!numbers) return Fail(io, pngFile + ": " + error);
+    const Result<std::vector<std::uint8_t>> numbers = ColourNumbers(*picture, *colours, source, io);
+    if (!numbers) return Fail(io, pngFile + ": " + numbers.reason());
     const std::vector<std::uint8_t> image =
         image::Encode(picture->width, picture->height, *numbers);
     return AddIcon(iconFile, image, *placement, io);
@@ -104,22 +100,22 @@ int FromTextCommand(const CommandLine& line, Streams& io) {
     if (!placement) return code;
 
     std::string text;
-    std::string error;
     if (textFile == "-") {
-        std::optional<std::string> input = ReadInputStream(io.in, error);
-        if (!input) return Fail(io, error);
+        Result<std::string> input = ReadInputStream(io.in);
+        if (!input) return Fail(io, input.reason());
         text = std::move(*input);
     } else {
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadInputFile(textFile, error);
-        if (!bytes) return Fail(io, error);
+        const Result<std::vector<std::uint8_t>> bytes = ReadInputFile(textFile);
+        if (!bytes) return Fail(io, bytes.reason());
         text.assign(bytes->begin(), bytes->end());
     }
-    const ReadPicture picture = ReadTextPicture(text);
+    const Result<TextPicture> picture = ReadTextPicture(text);
     const std::string name = textFile == "-" ? "standard input" : textFile;
-    if (!picture.error.empty()) return Fail(io, name + ": " + picture.error);
-    const std::string refusal = SizeRefusal(picture.width, picture.height, line.has("--any-size"));
-    if (!refusal.empty()) return Fail(io, name + ": " + refusal);
-    return AddIcon(iconFile, image::FromPicture(picture.rows), *placement, io);
+    if (!picture) return Fail(io, name + ": " + picture.reason());
+    const Result<void> size =
+        CheckIconSize(picture->width, picture->height, line.has("--any-size"));
+    if (!size) return Fail(io, name + ": " + size.reason());
+    return AddIcon(iconFile, image::FromPicture(picture->rows), *placement, io);
 }
 
 }  // namespace kelp::icntool

@@ -18,16 +18,14 @@ constexpr const char* kTooLong = "longer than a picture of an icon can be";
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadInputFile(const std::string& path,
-                                                       std::string& error) {
+Result<std::vector<std::uint8_t>> ReadInputFile(const std::string& path) {
     const auto failed = [&](const std::string& why) {
-        error = "Read of " + path + " failed: " + why;
-        return std::nullopt;
+        return Fail("Read of " + path + " failed: " + why);
     };
     struct stat st {};
-    std::string why;
-    const Descriptor fd(OpenRegularFile(path, O_RDONLY, st, why));
-    if (fd.get() < 0) return failed(why);
+    const Result<int> opened = OpenRegularFile(path, O_RDONLY, st);
+    if (!opened) return failed(opened.reason());
+    const Descriptor fd(*opened);
     if (static_cast<std::uint64_t>(st.st_size) > kLongestInput) return failed(kTooLong);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
     if (!ReadExactlyAt(fd.get(), 0, bytes)) {
@@ -36,7 +34,7 @@ std::optional<std::vector<std::uint8_t>> ReadInputFile(const std::string& path,
     return bytes;
 }
 
-std::optional<std::string> ReadInputStream(std::istream& in, std::string& error) {
+Result<std::string> ReadInputStream(std::istream& in) {
     std::string text;
     std::array<char, 1 << 16> piece;
     while (in) {
@@ -46,14 +44,10 @@ std::optional<std::string> ReadInputStream(std::istream& in, std::string& error)
                 static_cast<std::streamsize>(std::min<std::uint64_t>(piece.size(), room)));
         text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
         if (text.size() > kLongestInput) {
-            error = std::string("Read of standard input failed: ") + kTooLong;
-            return std::nullopt;
+            return Fail(std::string("Read of standard input failed: ") + kTooLong);
         }
     }
-    if (in.bad()) {
-        error = "Read of standard input failed";
-        return std::nullopt;
-    }
+    if (in.bad()) return Fail("Read of standard input failed");
     return text;
 }
 

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 #include <istream>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/system/result.hpp"
 
 namespace kelp::icntool {
 
@@ -13,14 +14,13 @@ namespace kelp::icntool {
 // icon is far shorter).
 inline constexpr std::uint64_t kLongestInput = 64ull << 20;
 
-// The bytes of a file named as given; nullopt with error set ("Read of NAME
-// failed: ...") when it cannot be read, is not a regular file (a named pipe
-// is refused without waiting for a writer) or is longer than kLongestInput.
-std::optional<std::vector<std::uint8_t>> ReadInputFile(const std::string& path, std::string& error);
+// The bytes of a file named as given; "Read of NAME failed: ..." when it
+// cannot be read, is not a regular file (a named pipe is refused without
+// waiting for a writer) or is longer than kLongestInput.
+Result<std::vector<std::uint8_t>> ReadInputFile(const std::string& path);
 
-// All of a stream, read in pieces; nullopt with error set ("Read of
-// standard input failed: ...") once it holds more than kLongestInput bytes,
-// where reading stops.
-std::optional<std::string> ReadInputStream(std::istream& in, std::string& error);
+// All of a stream, read in pieces; "Read of standard input failed: ..." once
+// it holds more than kLongestInput bytes, where reading stops.
+Result<std::string> ReadInputStream(std::istream& in);
 
 }  // namespace kelp::icntool

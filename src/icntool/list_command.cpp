@@ -12,9 +12,8 @@ namespace kelp::icntool {
 
 int ListCommand(const CommandLine& line, Streams& io) {
     const std::string& name = line.operands[0];
-    std::string error;
-    const std::optional<IconFileContents> file = IconFileContents::Read(name, error);
-    if (!file) return Fail(io, "Read of " + name + " failed: " + error);
+    const Result<IconFileContents> file = IconFileContents::Read(name);
+    if (!file) return Fail(io, "Read of " + name + " failed: " + file.reason());
     for (const IconInFile& icon : file->icons()) {
         io.out << std::setw(5) << icon.number << ' ' << std::setw(7) << icon.offset << "  "
                << icon.width << 'x' << icon.height << '\n';

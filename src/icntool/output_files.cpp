@@ -48,61 +48,54 @@ struct Progress {
     fs::path beside;  // the temporary file while Done::Beside
 };
 
-std::string Failed(const fs::path& path, const std::string& why) {
-    return "Write of " + path.string() + " failed: " + why;
+Failure Failed(const fs::path& path, const std::string& why) {
+    return Fail("Write of " + path.string() + " failed: " + why);
 }
 
-// Whether a new file may be made in the folder; error set when not.
-bool FolderTakesNewFiles(const fs::path& path, std::string& error) {
+// Whether a new file may be made in the folder.
+Result<void> FolderTakesNewFiles(const fs::path& path) {
     const fs::path folder = FolderOf(path);
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        error = Failed(path, "there is no folder " + folder.string());
-        return false;
-    }
+    if (!fs::is_directory(folder, ec)) return Failed(path, "there is no folder " + folder.string());
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        error = Failed(path, "cannot create it: " + ErrorText(errno));
-        return false;
+        return Failed(path, "cannot create it: " + ErrorText(errno));
     }
-    return true;
+    return {};
 }
 
-// What the file holds now, after checking that it can be written; error set
-// when it cannot. Nothing waits: a named pipe is refused without opening it
-// for good. lastFolder is the folder last found to take new files.
-std::optional<Before> Check(const fs::path& path, fs::path& lastFolder, std::string& error) {
+// What the file holds now, after checking that it can be written. Nothing
+// waits: a named pipe is refused without opening it for good. lastFolder is
+// the folder last found to take new files.
+Result<Before> Check(const fs::path& path, fs::path& lastFolder) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (status.type() == fs::file_type::not_found) {
         if (FolderOf(path) != lastFolder) {
-            if (!FolderTakesNewFiles(path, error)) return std::nullopt;
+            if (const Result<void> takes = FolderTakesNewFiles(path); !takes) {
+                return takes.failure();
+            }
             lastFolder = FolderOf(path);
         }
         return Before{};
     }
     const bool link = status.type() == fs::file_type::symlink;
     if (link && fs::status(path, ec).type() == fs::file_type::not_found) {
-        error = Failed(path, "it is a symbolic link to nothing; no file is made through it");
-        return std::nullopt;
+        return Failed(path, "it is a symbolic link to nothing; no file is made through it");
     }
     Before before{true, link, {}, {}};
-    std::string why;
-    const Descriptor fd(OpenRegularFile(path, O_RDWR, before.st, why));
-    if (fd.get() < 0) {
-        error = Failed(path, why);
-        return std::nullopt;
-    }
+    const Result<int> opened = OpenRegularFile(path, O_RDWR, before.st);
+    if (!opened) return Failed(path, opened.reason());
+    const Descriptor fd(*opened);
     before.bytes.resize(static_cast<std::size_t>(before.st.st_size));
     if (!ReadExactlyAt(fd.get(), 0, before.bytes)) {
-        error = Failed(path, errno != 0 ? ErrorText(errno) : "it changed while it was read");
-        return std::nullopt;
+        return Failed(path, errno != 0 ? ErrorText(errno) : "it changed while it was read");
     }
     return before;
 }
 
-// Writes bytes into a file just made and closes it; empty on success, else
-// why not, the file removed again.
-std::string Fill(int fd, const fs::path& path, Bytes bytes, const WriteCall& write) {
+// Writes bytes into a file just made and closes it; why not, the file
+// removed again, when that fails.
+Result<void> Fill(int fd, const fs::path& path, Bytes bytes, const WriteCall& write) {
     std::size_t done = 0;
     bool written = WriteAll(fd, bytes, write, done);
     int code = written ? 0 : errno;
@@ -112,59 +105,59 @@ std::string Fill(int fd, const fs::path& path, Bytes bytes, const WriteCall& wri
     }
     if (written) return {};
     ::unlink(path.c_str());
-    return "write failed: " + ErrorText(code);
+    return Fail("write failed: " + ErrorText(code));
 }
 
-// Makes a new file holding bytes; empty on success. The name must not be
-// there, not even as a symbolic link.
-std::string CreateNew(const OutputFile& file, const WriteCall& write) {
+// Makes a new file holding bytes. The name must not be there, not even as a
+// symbolic link.
+Result<void> CreateNew(const OutputFile& file, const WriteCall& write) {
     const int fd =
         ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return Failed(file.path, "cannot create it: " + ErrorText(errno));
-    const std::string failed = Fill(fd, file.path, file.bytes, write);
-    return failed.empty() ? failed : Failed(file.path, failed);
+    const Result<void> filled = Fill(fd, file.path, file.bytes, write);
+    if (!filled) return Failed(file.path, filled.reason());
+    return {};
 }
 
 // The new contents of a file there in its temporary file (the name the
 // platform gives it, so that one a crash leaves is removed when the file is
 // next saved), with the file's group and permissions, held locked while it
-// is written; renamed over the file later. nullopt with why empty when that
-// cannot stand in for the file (a symbolic link, other hard links, another
-// owner, a group that cannot be given, a temporary file there already):
-// ReplaceFileContents then writes it.
-std::optional<fs::path> WriteBeside(const OutputFile& file, const Before& before,
-                                    const WriteCall& write, std::string& why) {
-    if (before.link || before.st.st_nlink > 1 || before.st.st_uid != ::geteuid()) {
-        return std::nullopt;
-    }
+// is written; renamed over the file later. No path when that cannot stand
+// in for the file (a symbolic link, other hard links, another owner, a group
+// that cannot be given, a temporary file there already): ReplaceFileContents
+// then writes it. A failure when writing it fails.
+Result<std::optional<fs::path>> WriteBeside(const OutputFile& file, const Before& before,
+                                            const WriteCall& write) {
+    const std::optional<fs::path> cannot;
+    if (before.link || before.st.st_nlink > 1 || before.st.st_uid != ::geteuid()) return cannot;
     const fs::path name = TemporaryNameOf(file.path);
     const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return cannot;
     struct stat st {};
     if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &st) != 0 ||
         (st.st_gid != before.st.st_gid && ::fchown(fd, -1, before.st.st_gid) != 0) ||
         ::fchmod(fd, before.st.st_mode & 07777) != 0) {
         ::close(fd);
         ::unlink(name.c_str());
-        return std::nullopt;
+        return cannot;
     }
-    why = Fill(fd, name, file.bytes, write);
-    if (!why.empty()) return std::nullopt;
-    return name;
+    if (const Result<void> filled = Fill(fd, name, file.bytes, write); !filled) {
+        return filled.failure();
+    }
+    return std::optional<fs::path>(name);
 }
 
 // Renames the new contents, synced, over the file, holding the file's lock
 // as every save does, once the file is found to be the one read before and
-// unchanged; empty on success.
-std::string RenameOver(const OutputFile& file, const Before& before, const fs::path& beside) {
+// unchanged.
+Result<void> RenameOver(const OutputFile& file, const Before& before, const fs::path& beside) {
     // Locked again, the temporary file is not taken for a killed save's.
     const Descriptor temp(::open(beside.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (temp.get() < 0 || ::flock(temp.get(), LOCK_EX | LOCK_NB) != 0) {
         return Failed(file.path, "its temporary file went: " + ErrorText(errno));
     }
-    std::string error;
-    const std::optional<LockedFile> locked = LockedFile::LockPath(file.path, error);
-    if (!locked) return Failed(file.path, error);
+    const Result<LockedFile> locked = LockedFile::LockPath(file.path);
+    if (!locked) return Failed(file.path, locked.reason());
     struct stat now {};
     if (::fstat(locked->file().fd(), &now) != 0 || now.st_dev != before.st.st_dev ||
         now.st_ino != before.st.st_ino || !FileHolds(locked->file().fd(), before.bytes)) {
@@ -176,22 +169,22 @@ std::string RenameOver(const OutputFile& file, const Before& before, const fs::p
     return {};
 }
 
-// Writes one file, or its new contents beside it; empty on success.
-std::string WriteOne(const OutputFile& file, const Before& before, const WriteCall& write,
-                     Progress& progress) {
+// Writes one file, or its new contents beside it.
+Result<void> WriteOne(const OutputFile& file, const Before& before, const WriteCall& write,
+                      Progress& progress) {
     if (!before.existed) {
-        std::string failed = CreateNew(file, write);
-        if (failed.empty()) progress.done = Done::Created;
-        return failed;
+        Result<void> created = CreateNew(file, write);
+        if (created) progress.done = Done::Created;
+        return created;
     }
-    std::string why;
-    if (std::optional<fs::path> beside = WriteBeside(file, before, write, why)) {
-        progress = {Done::Beside, std::move(*beside)};
+    Result<std::optional<fs::path>> beside = WriteBeside(file, before, write);
+    if (!beside) return Failed(file.path, beside.reason());
+    if (*beside) {
+        progress = {Done::Beside, std::move(**beside)};
         return {};
     }
-    if (!why.empty()) return Failed(file.path, why);
-    const std::string failed = ReplaceFileContents(file.path, before.bytes, file.bytes, write);
-    if (!failed.empty()) return Failed(file.path, failed);
+    const Result<void> replaced = ReplaceFileContents(file.path, before.bytes, file.bytes, write);
+    if (!replaced) return Failed(file.path, replaced.reason());
     progress.done = Done::Replaced;
     return {};
 }
@@ -206,13 +199,13 @@ bool Undo(const OutputFile& file, const Before& before, const Progress& progress
         case Done::Beside:
             return ::unlink(progress.beside.c_str()) == 0;
         case Done::Replaced:
-            return ReplaceFileContents(file.path, file.bytes, before.bytes).empty();
+            return ReplaceFileContents(file.path, file.bytes, before.bytes).ok();
     }
     return false;
 }
 
-// Syncs a file by name; empty on success.
-std::string Sync(const fs::path& path, const fs::path& named) {
+// Syncs a file by name.
+Result<void> Sync(const fs::path& path, const fs::path& named) {
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
         return Failed(named, "sync failed: " + ErrorText(errno));
@@ -222,24 +215,24 @@ std::string Sync(const fs::path& path, const fs::path& named) {
 
 }  // namespace
 
-std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write) {
+Result<void> WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write) {
     std::vector<Before> before;
     before.reserve(files.size());
     fs::path lastFolder;
     for (const OutputFile& file : files) {
-        std::string error;
-        std::optional<Before> checked = Check(file.path, lastFolder, error);
-        if (!checked) return error;
+        Result<Before> checked = Check(file.path, lastFolder);
+        if (!checked) return checked.failure();
         before.push_back(std::move(*checked));
     }
     std::vector<Progress> progress(files.size());
-    const auto undo = [&](std::string failed) {
+    const auto undo = [&](const Result<void>& failed) {
+        std::string why = failed.reason();
         for (std::size_t j = files.size(); j-- > 0;) {
             if (!Undo(files[j], before[j], progress[j])) {
-                failed += "; " + files[j].path.string() + " could not be put back as it was";
+                why += "; " + files[j].path.string() + " could not be put back as it was";
             }
         }
-        return failed;
+        return Fail(why);
     };
 
     // Everything is written first, then synced in one pass, so that the
@@ -247,29 +240,30 @@ std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall
     // are renamed over the old ones only once all are on the disk, then each
     // folder is synced once.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string failed = WriteOne(files[i], before[i], write, progress[i]);
-        if (!failed.empty()) return undo(failed);
+        const Result<void> written = WriteOne(files[i], before[i], write, progress[i]);
+        if (!written) return undo(written);
     }
     std::set<fs::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const Progress& p = progress[i];
         if (p.done == Done::Replaced) continue;  // synced already
-        const std::string failed =
+        const Result<void> synced =
             Sync(p.done == Done::Beside ? p.beside : files[i].path, files[i].path);
-        if (!failed.empty()) return undo(failed);
+        if (!synced) return undo(synced);
         folders.insert(FolderOf(files[i].path));
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         Progress& p = progress[i];
         if (p.done != Done::Beside) continue;
-        const std::string failed = RenameOver(files[i], before[i], p.beside);
-        if (!failed.empty()) return undo(failed);
+        const Result<void> renamed = RenameOver(files[i], before[i], p.beside);
+        if (!renamed) return undo(renamed);
         p.done = Done::Replaced;
     }
     for (const fs::path& folder : folders) {
         const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
-            return undo("Sync of the folder " + folder.string() + " failed: " + ErrorText(errno));
+            return undo(
+                Fail("Sync of the folder " + folder.string() + " failed: " + ErrorText(errno)));
         }
     }
     return {};

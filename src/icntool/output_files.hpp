@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/result.hpp"
 #include "platform/system/safe_write.hpp"
 
 namespace kelp::icntool {
@@ -26,8 +27,8 @@ struct OutputFile {
 // file that cannot be so replaced goes through ReplaceFileContents at once).
 // write is the test hook for every write. Everything is synced in one pass
 // once all is written, then each folder once. When one fails, those written
-// before get their old contents back and the new ones go. Empty on success,
-// else what failed, naming the file.
-std::string WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write = {});
+// before get their old contents back and the new ones go. A failure says
+// what failed, naming the file.
+Result<void> WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write = {});
 
 }  // namespace kelp::icntool

@@ -40,55 +40,53 @@ std::vector<std::uint8_t> WriteToMemory(PngImage& image, const void* pixels, int
 }
 
 // Whether every pixel of an indexed PNG has an index within its palette
-// (libpng would show one beyond it as colour 0); false with error set,
-// naming the first pixel that has not. True for a PNG that is not indexed.
-bool IndicesWithinPalette(std::span<const std::uint8_t> bytes, std::string& error) {
+// (libpng would show one beyond it as colour 0); otherwise the first pixel
+// that has not is named. A PNG that is not indexed passes.
+Result<void> IndicesWithinPalette(std::span<const std::uint8_t> bytes) {
     PngImage image;
     if (!png_image_begin_read_from_memory(image.get(), bytes.data(), bytes.size())) {
-        error = image->message;
-        return false;
+        return Fail(image->message);
     }
-    if ((image->format & PNG_FORMAT_FLAG_COLORMAP) == 0) return true;
+    if ((image->format & PNG_FORMAT_FLAG_COLORMAP) == 0) return {};
     // Read as a colour map, the pixels keep the file's indices.
     image->format = PNG_FORMAT_RGBA_COLORMAP;
     std::vector<std::uint8_t> indices(PNG_IMAGE_SIZE(*image.get()));
     std::vector<std::uint8_t> map(PNG_IMAGE_COLORMAP_SIZE(*image.get()));
     if (!png_image_finish_read(image.get(), nullptr, indices.data(), 0, map.data())) {
-        error = image->message;
-        return false;
+        return Fail(image->message);
     }
     const std::size_t width = image->width;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         if (indices[i] < image->colormap_entries) continue;
         const std::size_t entries = image->colormap_entries;
-        error = "the pixel at (" + std::to_string(i % width) + ", " + std::to_string(i / width) +
-                ") has index " + std::to_string(indices[i]) + ", but the palette holds only " +
-                std::to_string(entries) + (entries == 1 ? " colour" : " colours");
-        return false;
+        return Fail("the pixel at (" + std::to_string(i % width) + ", " +
+                    std::to_string(i / width) + ") has index " + std::to_string(indices[i]) +
+                    ", but the palette holds only " + std::to_string(entries) +
+                    (entries == 1 ? " colour" : " colours"));
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
-std::optional<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check,
-                                     std::string& error) {
+Result<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check) {
     PngImage image;
     if (!png_image_begin_read_from_memory(image.get(), bytes.data(), bytes.size())) {
-        error = image->message;
-        return std::nullopt;
+        return Fail(image->message);
     }
     RgbaPicture picture;
     picture.width = static_cast<int>(image->width);
     picture.height = static_cast<int>(image->height);
-    error = check(picture.width, picture.height);
-    if (!error.empty()) return std::nullopt;
-    if (!IndicesWithinPalette(bytes, error)) return std::nullopt;
+    if (const Result<void> taken = check(picture.width, picture.height); !taken) {
+        return taken.failure();
+    }
+    if (const Result<void> indices = IndicesWithinPalette(bytes); !indices) {
+        return indices.failure();
+    }
     image->format = PNG_FORMAT_RGBA;
     picture.rgba.resize(PNG_IMAGE_SIZE(*image.get()));
     if (!png_image_finish_read(image.get(), nullptr, picture.rgba.data(), 0, nullptr)) {
-        error = image->message;
-        return std::nullopt;
+        return Fail(image->message);
     }
     return picture;
 }

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "icntool/colours.hpp"
+#include "platform/system/result.hpp"
 
 namespace kelp::icntool {
 
@@ -26,16 +26,15 @@ struct RgbPicture {
     std::vector<std::uint8_t> rgb;
 };
 
-// Says why a picture of width x height pixels is refused before it is
-// decoded; empty to take it.
-using SizeCheck = std::function<std::string(int width, int height)>;
+// Takes a picture of width x height pixels before it is decoded, or says
+// why it is refused.
+using SizeCheck = std::function<Result<void>(int width, int height)>;
 
 // Decodes a PNG of any kind (indexed, grey, RGB, with or without alpha) to
-// RGBA; nullopt with error set when the bytes are not a PNG that can be
-// read, the size check refuses it, or a pixel of an indexed PNG has an
-// index beyond its palette (the first such pixel is named).
-std::optional<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check,
-                                     std::string& error);
+// RGBA; why not when the bytes are not a PNG that can be read, the size
+// check refuses it, or a pixel of an indexed PNG has an index beyond its
+// palette (the first such pixel is named).
+Result<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check);
 
 // An indexed PNG of 4 bits a pixel whose palette is the 16 colours: each
 // pixel's index is its colour number (0-15). Empty when libpng fails.

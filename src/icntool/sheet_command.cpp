@@ -28,9 +28,8 @@ int SheetCommand(const CommandLine& line, Streams& io) {
         }
         scale = *k;
     }
-    std::string error;
-    const std::optional<Colours> colours = ColoursFor(line.value("--palette"), error);
-    if (!colours) return Fail(io, error);
+    const Result<Colours> colours = ColoursFor(line.value("--palette"));
+    if (!colours) return Fail(io, colours.reason());
     int code = kDone;
     const std::optional<IconFileContents> file = ReadIconFile(name, io, code);
     if (!file) return code;
@@ -43,12 +42,12 @@ int SheetCommand(const CommandLine& line, Streams& io) {
     std::vector<SheetIcon> icons;
     for (const IconInFile* icon : all)
         icons.push_back(SheetIcon{icon->number, icon->image});
-    const std::optional<RgbPicture> sheet = ContactSheet(icons, *colours, scale, error);
-    if (!sheet) return Fail(io, name + ": " + error);
+    const Result<RgbPicture> sheet = ContactSheet(icons, *colours, scale);
+    if (!sheet) return Fail(io, name + ": " + sheet.reason());
     const OutputFile out{*line.value("--output"), EncodeRgbPng(*sheet)};
     if (out.bytes.empty()) return Fail(io, "the PNG of the sheet could not be made");
-    const std::string failed = WriteAllOrNothing(std::span(&out, 1));
-    if (!failed.empty()) return Fail(io, failed);
+    const Result<void> written = WriteAllOrNothing(std::span(&out, 1));
+    if (!written) return Fail(io, written.reason());
     return kDone;
 }
 

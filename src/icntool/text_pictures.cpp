@@ -34,8 +34,8 @@ std::string PictureOf(std::span<const std::uint8_t> image) {
     return text;
 }
 
-ReadPicture ReadTextPicture(std::string_view text) {
-    ReadPicture picture;
+Result<TextPicture> ReadTextPicture(std::string_view text) {
+    TextPicture picture;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -51,23 +51,20 @@ ReadPicture ReadTextPicture(std::string_view text) {
         const std::size_t indent = static_cast<std::size_t>(row.data() - raw.data());
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (!IsPixel(row[i])) {
-                picture.error = where + "'" + std::string(1, row[i]) +
-                                "' is not a hex digit (column " + std::to_string(indent + i + 1) +
-                                ")";
-                return picture;
+                return Fail(where + "'" + std::string(1, row[i]) + "' is not a hex digit (column " +
+                            std::to_string(indent + i + 1) + ")");
             }
         }
         const int width = static_cast<int>(row.size());
         if (picture.height > 0 && width != picture.width) {
-            picture.error = where + "a row of " + std::to_string(width) + " pixels after rows of " +
-                            std::to_string(picture.width);
-            return picture;
+            return Fail(where + "a row of " + std::to_string(width) + " pixels after rows of " +
+                        std::to_string(picture.width));
         }
         picture.width = width;
         ++picture.height;
         picture.rows.append(row).append("\n");
     }
-    if (picture.height == 0) picture.error = "no rows of pixels";
+    if (picture.height == 0) return Fail("no rows of pixels");
     return picture;
 }
 

@@ -5,7 +5,12 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/system/result.hpp"
+
 namespace kelp::icntool {
+
+// The reason of a failed Result, beside the Fail that reports one.
+using kelp::Fail;
 
 // Exit codes: the operation done, the operation failed (nothing written),
 // the command line is wrong.

@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/strings.hpp"
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "icn/icon_image.hpp"
+
 namespace kelp {
 
 struct Context;
@@ -33,7 +35,8 @@ struct AltImageList {
 // caption, and the entries chained behind it. An entry made from a spec
 // holds one counted reference to its image in the image cache; an entry
 // whose image a caller filled in by hand (no fileName) does not own it.
-class IconEntry {
+// Its width, height and image are those of an icon file's icon.
+class IconEntry : public icn::IconImage {
 public:
     IconEntry() = default;
     IconEntry(IconEntry&& other) noexcept;
@@ -71,11 +74,8 @@ public:
     std::string caption;   // at most 20 characters
     std::string fileName;  // at most 12 characters when it comes from a spec
     std::int16_t iconNumber = 0;
-    std::int16_t width = 0;  // 0 = no image
-    std::int16_t height = 0;
     double value = 0.0;
     std::unique_ptr<AltImageList> altImages;
-    std::span<const std::uint8_t> image;  // ImageBuffer; empty = none
     std::unique_ptr<IconEntry> next;
     // The cache that holds this entry's image reference; none for an image a
     // caller filled in by hand.

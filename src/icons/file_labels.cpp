@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "icons/file_labels.hpp"
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
 #include "icons/file_types.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"

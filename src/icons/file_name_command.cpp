@@ -6,9 +6,8 @@
 
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
+#include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
 #include "icons/file_labels.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/mouse_device.hpp"
@@ -72,10 +71,14 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
     // One read of the file decides whether it is an icon file and gives its
     // count: a file that another program changes meanwhile is counted as
     // the read found it.
-    const SnapshotRead read = ReadIconFile(text);
-    const std::int16_t next = read.ok() ? NextIconNumber(read.snapshot, document.fileType) : 0;
-    if (read.failure == SnapshotFailure::NotRead) {
-        AskUser(ctx, ErrorMessage(read.error), "", "Continue", "");
+    std::int16_t next = 0;
+    if (const Result<OpenFile> file = OpenIconFile(text)) {
+        const Result<IconFileSnapshot> read = ReadIconFile(*file, text);
+        if (read) {
+            next = NextIconNumber(*read, document.fileType);
+        } else {
+            AskUser(ctx, ErrorMessage(read.reason()), "", "Continue", "");
+        }
     }
 
     mouse.HidePointer();

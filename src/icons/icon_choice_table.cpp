@@ -8,10 +8,8 @@
 
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
+#include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
-#include "iconlib/icn_walk.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "icons/icon_choice_table_layout.hpp"
 #include "platform/graphics/graphics.hpp"
@@ -28,40 +26,26 @@ namespace kelp {
 
 namespace {
 
-// The icons of the file, from one read of it when the table opens: the file
-// the table shows is the file as that read found it. A file that cannot be
-// read shows no icons.
-class IconReader {
-public:
-    IconReader(std::string_view name, MemoryBudget& memory)
-        : memory_(memory), read_(ReadIconFile(name)) {
-        if (!read_.ok()) read_.snapshot.bytes.clear();
-    }
-    const IconFileSnapshot& file() const { return read_.snapshot; }
-    // Byte offset of icon n; reading stops at a header the walk cannot step
-    // over or at the end of the file.
-    std::uint64_t OffsetOf(int n) const { return icn::Offset(read_.snapshot.source(), n); }
-    // The header at pos, or none when fewer than 4 bytes are left there.
-    std::optional<icn::HeaderWords> HeaderAt(std::uint64_t pos) const {
-        return read_.snapshot.source().HeaderAt(pos);
-    }
-    std::uint64_t size() const { return read_.snapshot.bytes.size(); }
-    // The whole image of the icon at pos; empty when the file does not hold
-    // it whole.
-    Block ReadImage(std::uint64_t pos, const icn::HeaderWords& h) const {
-        const std::uint32_t bytes = icn::ImageBytes(h.w1, h.h1);
-        Block image = Allocate(memory_, static_cast<std::uint16_t>(bytes),
-                               "Read single icon for Icon choice table");
-        if (pos + bytes > size()) return {};
-        const auto from = read_.snapshot.bytes.begin() + static_cast<std::ptrdiff_t>(pos);
-        std::copy(from, from + bytes, image.data().begin());
-        return image;
-    }
+// The file as one read of it found it; a file that cannot be read shows no
+// icons.
+IconFileSnapshot SnapshotOrNone(std::string_view name) {
+    Result<IconFileSnapshot> read = ReadIconFile(name);
+    if (read) return std::move(*read);
+    IconFileSnapshot none;
+    none.name = std::string(name);
+    return none;
+}
 
-private:
-    MemoryBudget& memory_;
-    SnapshotRead read_;
-};
+// The whole image of the icon at place, in a block of its own; empty when
+// the file does not hold it whole.
+Block ReadImage(MemoryBudget& memory, const icn::MemorySource& src, const icn::IconPlace& place) {
+    Block image = Allocate(memory, static_cast<std::uint16_t>(place.size()),
+                           "Read single icon for Icon choice table");
+    const Result<std::span<const std::uint8_t>> bytes = icn::ImageAt(src, place);
+    if (!bytes) return {};
+    std::copy(bytes->begin(), bytes->end(), image.data().begin());
+    return image;
+}
 
 // The cell size: every cell has room for the widest and the highest icon.
 struct Cells {
@@ -131,11 +115,9 @@ private:
 
     // The file is read once here: the table shows it as this read found it.
     void MeasureCells() {
-        reader_.emplace(document_.iconFileName, ctx_.memory);
-        std::uint16_t maxW1 = 0;
-        std::uint16_t maxH1 = 0;
-        MaxIconDimensions(reader_->file(), document_.fileType, maxW1, maxH1);
-        cells_ = {maxW1 + kCellMarginX, maxH1 + kCellMarginY, 1};
+        file_ = SnapshotOrNone(document_.iconFileName);
+        const icn::HeaderWords max = MaxIconDimensions(file_, document_.fileType);
+        cells_ = {max.w1 + kCellMarginX, max.h1 + kCellMarginY, 1};
         while (ColumnFits(cells_.perRow))
             ++cells_.perRow;
     }
@@ -162,11 +144,12 @@ private:
         table_.Show();
         int col = 0;
         int row = 0;
-        std::uint64_t pos = reader_->OffsetOf(first_);
+        const icn::MemorySource src = file_.source();
+        std::uint64_t pos = icn::Offset(src, first_);
         while (first_ < next_) {
-            const std::optional<icn::HeaderWords> h = reader_->HeaderAt(pos);
+            const std::optional<icn::HeaderWords> h = src.HeaderAt(pos);
             if (!h || !icn::UsableHeader(*h)) break;
-            const Block image = reader_->ReadImage(pos, *h);
+            const Block image = ReadImage(ctx_.memory, src, {pos, *h});
             if (image.empty()) break;
             pos += image.size();
             DrawCell(col, row, *h, image);
@@ -278,7 +261,7 @@ private:
     Button exit_;
     Button nextPage_;
     WordList zones_;
-    std::optional<IconReader> reader_;
+    IconFileSnapshot file_;
     Cells cells_;
     int first_ = 1;      // the next icon a page draws
     int pageFirst_ = 1;  // the first icon of the page shown

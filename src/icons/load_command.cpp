@@ -3,9 +3,8 @@
 
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
+#include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
 #include "platform/input/mouse_device.hpp"
@@ -24,18 +23,18 @@ constexpr int kLargestIcon = 64;
 // Says why the icon cannot be read from the snapshot, if it cannot: the file
 // has gone, changed or shrunk since it was chosen. Reported, it does not end
 // the program.
-bool IconReadable(Context& ctx, const Document& document, const SnapshotRead& read) {
+bool IconReadable(Context& ctx, const Document& document, const Result<IconFileSnapshot>& read) {
     const std::string& name = document.iconFileName;
     const std::int16_t n = document.iconNumber;
     const std::string icon = "icon " + std::to_string(n);
     std::string problem;
-    if (!read.ok()) {
+    if (!read) {
         problem = name + " cannot be read.";
-    } else if (NextIconNumber(read.snapshot, document.fileType) <= n) {
+    } else if (NextIconNumber(*read, document.fileType) <= n) {
         problem = name + " holds no " + icon + " now.";
-    } else if (!IconWithinReach(read.snapshot, document.fileType, n)) {
+    } else if (!IconWithinReach(*read, document.fileType, n)) {
         problem = icon + " starts beyond byte 65,535 and cannot be read.";
-    } else if (!IconWhole(read.snapshot, document.fileType, n)) {
+    } else if (!IconWhole(*read, document.fileType, n)) {
         problem = icon + " of " + name + " is cut short and cannot be read.";
     }
     if (problem.empty()) return true;
@@ -55,9 +54,9 @@ bool PutIcon(IconEditor& editor, const Document& document) {
         // One read of the file gives the count, the reach and the icon that
         // is shown: what another program does to the file meanwhile cannot
         // come between them.
-        const SnapshotRead read = ReadIconFile(document.iconFileName);
+        const Result<IconFileSnapshot> read = ReadIconFile(document.iconFileName);
         if (!IconReadable(ctx, document, read)) return false;
-        entry.InitFromIcon(ctx, 0, 0, read.snapshot, document.iconFileName, document.iconNumber,
+        entry.InitFromIcon(ctx, 0, 0, *read, document.iconFileName, document.iconNumber,
                            document.fileType);
     }
     if (entry.image.empty()) return false;  // not an icon-file type: nothing to read

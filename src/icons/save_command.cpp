@@ -3,8 +3,8 @@
 
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
+#include "icn/write.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "icons/file_labels.hpp"
 #include "platform/graphics/graphics.hpp"

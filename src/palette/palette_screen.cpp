@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
 #include "palette/palette_screen_layout.hpp"
 #include "palette/palette_table.hpp"
 #include "palette/rgb_file.hpp"
@@ -86,7 +86,8 @@ public:
                     if (exit_.Press()) done_ = true;
                     break;
                 case PaletteZone::Save:
-                    if (save_.Press()) Report(WritePaletteFile(palette_.fileName, palette_.table));
+                    if (save_.Press())
+                        Report(WritePaletteFile(palette_.fileName, palette_.table).reason());
                     break;
             }
         }
@@ -208,7 +209,7 @@ private:
         }
         if (!text.empty()) {
             if (!FileExists(text) && MessageBox(ctx_, kNewFileQuestion, "Yes", "", "No") != 2) {
-                Report(WritePaletteFile(text, palette_.table));
+                Report(WritePaletteFile(text, palette_.table).reason());
             }
             if (FileExists(text)) {
                 palette_.fileName = text;

@@ -47,9 +47,8 @@ public:
     }
 
     // The next word after blanks and line ends as a 16-bit integer; nothing
-    // when the file ends first. A word that is no such number gives nothing
-    // and an error that names it.
-    std::optional<std::int16_t> Value(std::string_view which, std::string& error) {
+    // when the file ends first. A word that is no such number fails, named.
+    Result<std::optional<std::int16_t>> Value(std::string_view which) {
         while (!atEnd() && IsBlank(text_[pos_])) {
             if (text_[pos_] == '\n') ++line_;
             ++pos_;
@@ -58,16 +57,14 @@ public:
         while (!atEnd() && !IsBlank(text_[pos_]))
             ++pos_;
         const std::string_view word = text_.substr(start, pos_ - start);
-        if (word.empty()) return std::nullopt;
+        if (word.empty()) return std::optional<std::int16_t>();
         bool inRange = true;
         const std::optional<std::int16_t> value = Integer(word, inRange);
-        if (!value) {
-            const std::string quoted =
-                CutTo(word, kQuotedLength) + (word.size() > kQuotedLength ? "..." : "");
-            error = "line " + std::to_string(line_) + ": the " + std::string(which) + " value \"" +
-                    quoted + "\" " + (inRange ? "is not a whole number" : "is out of range");
-        }
-        return value;
+        if (value) return value;
+        const std::string quoted =
+            CutTo(word, kQuotedLength) + (word.size() > kQuotedLength ? "..." : "");
+        return Fail("line " + std::to_string(line_) + ": the " + std::string(which) + " value \"" +
+                    quoted + "\" " + (inRange ? "is not a whole number" : "is out of range"));
     }
 
     // Past the end of the current line.
@@ -112,15 +109,22 @@ std::string TooLong(std::string_view name) {
     return std::string(name) + " is too long to be a palette file";
 }
 
+bool NotThere(std::string_view name) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(ResolveFileName(name), ec);
+    return status.type() == std::filesystem::file_type::not_found;
+}
+
 std::span<const std::uint8_t> BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // A new file of that name with the text; it appears whole or not at all.
-std::string WriteNewFile(std::string_view name, std::string_view text, const WriteCall& write) {
-    const std::string failed = CreateFileWithContents(ResolveFileName(name), BytesOf(text), write);
-    if (failed.empty()) return {};
-    return Because("Write", name, failed);
+Result<void> WriteNewFile(std::string_view name, std::string_view text, const WriteCall& write) {
+    const Result<void> created =
+        CreateFileWithContents(ResolveFileName(name), BytesOf(text), write);
+    if (created) return {};
+    return Fail(Because("Write", name, created.reason()));
 }
 
 }  // namespace
@@ -147,27 +151,26 @@ std::string PaletteFileText(const PaletteTable& table) {
     return text;
 }
 
-ParsedPalette ParsePaletteText(std::string_view text) {
-    ParsedPalette parsed;
-    const auto endsAfter = [&parsed](std::size_t colours) {
-        parsed.error = "has only " + std::to_string(colours) + " of the 16 colours";
-        return parsed;
+Result<PaletteTable> ParsePaletteText(std::string_view text) {
+    PaletteTable table;
+    const auto endsAfter = [](std::size_t colours) {
+        return Fail("has only " + std::to_string(colours) + " of the 16 colours");
     };
     PaletteReader reader(text);
     for (std::size_t c = 0; c < kColourCount; ++c) {
-        PaletteEntry& entry = parsed.table[c];
+        PaletteEntry& entry = table[c];
         if (reader.atEnd()) return endsAfter(c);
         entry.name = reader.Name();
         for (const auto& [field, which] :
              {std::pair{&entry.red, "red"}, {&entry.green, "green"}, {&entry.blue, "blue"}}) {
-            const std::optional<std::int16_t> value = reader.Value(which, parsed.error);
-            if (!parsed.error.empty()) return parsed;
-            if (!value) return endsAfter(c);
-            *field = *value;
+            const Result<std::optional<std::int16_t>> value = reader.Value(which);
+            if (!value) return value.failure();
+            if (!*value) return endsAfter(c);
+            *field = **value;
         }
         reader.SkipLine();
     }
-    return parsed;
+    return table;
 }
 
 PaletteRead ReadPaletteFile(std::string_view name, PaletteTable& table) {
@@ -175,47 +178,46 @@ PaletteRead ReadPaletteFile(std::string_view name, PaletteTable& table) {
         return PaletteRead{PaletteReadOutcome::Failed, std::move(message)};
     };
     if (name.empty()) return {};
-    std::string error;
-    std::optional<OpenFile> opened = OpenFile::OpenExisting(name, error);
+    const Result<OpenFile> opened = OpenFile::OpenExisting(name);
     if (!opened) {
-        std::error_code ec;
-        const auto status = std::filesystem::symlink_status(ResolveFileName(name), ec);
-        if (status.type() == std::filesystem::file_type::not_found) return {};
-        return failed(Because("Read", name, error));
+        if (NotThere(name)) return {};
+        return failed(Because("Read", name, opened.reason()));
     }
     if (opened->size() > kLongestFile) return failed(TooLong(name));
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(opened->size()));
-    if (!opened->ReadAt(0, bytes, error)) return failed(Because("Read", name, error));
+    if (const Result<void> read = opened->ReadAt(0, bytes); !read) {
+        return failed(Because("Read", name, read.reason()));
+    }
 
-    const ParsedPalette parsed = ParsePaletteText(
+    const Result<PaletteTable> parsed = ParsePaletteText(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!parsed.error.empty()) return failed(std::string(name) + " " + parsed.error);
-    table = parsed.table;
+    if (!parsed) return failed(std::string(name) + " " + parsed.reason());
+    table = *parsed;
     return {PaletteReadOutcome::Read, {}};
 }
 
-std::string WritePaletteFile(std::string_view name, const PaletteTable& table,
-                             const WriteCall& write) {
+Result<void> WritePaletteFile(std::string_view name, const PaletteTable& table,
+                              const WriteCall& write) {
     const std::string text = PaletteFileText(table);
-    if (name.empty()) return "Write failed: no file name";
-    std::string error;
-    std::optional<OpenFile> opened = OpenFile::OpenExisting(name, error);
-    if (!opened) {
-        std::error_code ec;
-        const auto status = std::filesystem::symlink_status(ResolveFileName(name), ec);
-        if (status.type() == std::filesystem::file_type::not_found) {
-            return WriteNewFile(name, text, write);
+    if (name.empty()) return Fail("Write failed: no file name");
+    std::filesystem::path path;
+    std::vector<std::uint8_t> old;
+    {
+        const Result<OpenFile> opened = OpenFile::OpenExisting(name);
+        if (!opened) {
+            if (NotThere(name)) return WriteNewFile(name, text, write);
+            return Fail(Because("Write", name, opened.reason()));
         }
-        return Because("Write", name, error);
-    }
-    if (!opened->writable()) return Because("Write", name, opened->writeError());
-    if (opened->size() > kLongestFile) return TooLong(name);
-    std::vector<std::uint8_t> old(static_cast<std::size_t>(opened->size()));
-    if (!opened->ReadAt(0, old, error)) return Because("Write", name, "cannot read it: " + error);
-    const std::filesystem::path path = opened->path();
-    opened.reset();
-    const std::string failed = ReplaceFileContents(path, old, BytesOf(text), write);
-    if (!failed.empty()) return Because("Write", name, failed);
+        if (!opened->writable()) return Fail(Because("Write", name, opened->writeError()));
+        if (opened->size() > kLongestFile) return Fail(TooLong(name));
+        old.resize(static_cast<std::size_t>(opened->size()));
+        if (const Result<void> read = opened->ReadAt(0, old); !read) {
+            return Fail(Because("Write", name, "cannot read it: " + read.reason()));
+        }
+        path = opened->path();
+    }  // closed before the replace locks the file itself
+    const Result<void> replaced = ReplaceFileContents(path, old, BytesOf(text), write);
+    if (!replaced) return Fail(Because("Write", name, replaced.reason()));
     return {};
 }
 

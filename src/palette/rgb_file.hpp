@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "palette/palette_table.hpp"
+#include "platform/system/result.hpp"
 #include "platform/system/safe_write.hpp"
 
 namespace kelp {
@@ -19,17 +20,12 @@ namespace kelp {
 // The file's text for the table.
 std::string PaletteFileText(const PaletteTable& table);
 
-// The table a file's text describes, or why it describes none (error not
-// empty). A name is the first 18 characters of its line, or the whole line
-// when it is shorter, blanks included; each intensity is the next word
+// The table a file's text describes, or why it describes none. A name is the first 18 characters of
+// its line, or the whole line when it is shorter, blanks included; each intensity is the next word
 // after blanks and line ends, an optional sign and digits within
 // -32768..32767; the rest of the line after the blue value is ignored, and
 // so is everything after the 16th colour.
-struct ParsedPalette {
-    PaletteTable table;
-    std::string error;
-};
-ParsedPalette ParsePaletteText(std::string_view text);
+Result<PaletteTable> ParsePaletteText(std::string_view text);
 
 enum class PaletteReadOutcome {
     Read,     // the table holds the file's colours
@@ -47,10 +43,10 @@ struct PaletteRead {
 PaletteRead ReadPaletteFile(std::string_view name, PaletteTable& table);
 
 // Writes the table to the file, creating it or replacing its contents
-// through ReplaceFileContents (write is its test hook). Empty on success,
-// else what failed, naming the file; the file is then as it was, and a file
-// that did not exist before does not exist afterwards.
-std::string WritePaletteFile(std::string_view name, const PaletteTable& table,
-                             const WriteCall& write = {});
+// through ReplaceFileContents (write is its test hook). A failure says what
+// failed, naming the file; the file is then as it was, and a file that did
+// not exist before does not exist afterwards.
+Result<void> WritePaletteFile(std::string_view name, const PaletteTable& table,
+                              const WriteCall& write = {});
 
 }  // namespace kelp

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
+#include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/system/program_exit.hpp"
 
 namespace kelp {
@@ -33,15 +33,16 @@ InstalledIcons::InstalledIcons(Context& ctx, const std::filesystem::path& instal
     if (FileExists(kProgramIconFile) || installed.empty()) return;
     // One read of the installed copy gives its count and every icon; a copy
     // that is there but cannot be read is fatal, as reading its icons is.
-    const SnapshotRead read = ReadIconFile(installed.string());
-    if (read.failure == SnapshotFailure::NotOpened) return;
-    if (!read.ok()) FatalError(read.error);
-    const int count = NextIconNumber(read.snapshot, kTPImage) - 1;
+    const Result<OpenFile> file = OpenIconFile(installed.string());
+    if (!file) return;
+    const Result<IconFileSnapshot> read = ReadIconFile(*file, installed.string());
+    if (!read) FatalError(read.reason());
+    const int count = NextIconNumber(*read, kTPImage) - 1;
     held_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) {
         IconEntry& entry = held_.emplace_back();
-        LoadIcon(ctx.memory, ctx.cache, read.snapshot, kProgramIconFile,
-                 static_cast<std::int16_t>(n), entry);
+        LoadIcon(ctx.memory, ctx.cache, *read, kProgramIconFile, static_cast<std::int16_t>(n),
+                 entry);
         // Named as the buttons name it, the entry lets go of its image when it goes.
         entry.fileName = std::string(kProgramIconFile);
         entry.iconNumber = static_cast<std::int16_t>(n);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/main_screen.hpp"
 
+#include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
 #include "iconlib/selection_table.hpp"
 #include "platform/graphics/display_setup.hpp"
 #include "platform/graphics/graphics.hpp"
@@ -127,9 +126,11 @@ void MainScreen::InitFirstButtons() {
     // from the installed copy), the current file holds no icons yet.
     // The count comes from one read of the file; a file that is there but
     // cannot be read is fatal at start, as every read of it is then.
-    const SnapshotRead read = ReadIconFile(document_.iconFileName);
-    if (read.failure == SnapshotFailure::NotRead) FatalError(read.error);
-    if (read.ok()) document_.nextIconNumber = NextIconNumber(read.snapshot, document_.fileType);
+    if (const Result<OpenFile> file = OpenIconFile(document_.iconFileName)) {
+        const Result<IconFileSnapshot> read = ReadIconFile(*file, document_.iconFileName);
+        if (!read) FatalError(read.reason());
+        document_.nextIconNumber = NextIconNumber(*read, document_.fileType);
+    }
     // The pixel tool is selected and Grid Lock is on.
     ForEachButton(MainButton::GridLock, MainButton::GridExit, [&](MainButton id) {
         if (SpecOf(id).downAtStart) button(id).ToggleDown();

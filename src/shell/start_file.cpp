@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "shell/start_file.hpp"
 
+#include "icn/icn_file.hpp"
+#include "icn/snapshot.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
 #include "icons/file_labels.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "shell/main_screen.hpp"
@@ -16,11 +16,17 @@ void OpenStartFile(MainScreen& screen, std::string name) {
     Context& ctx = screen.context();
     Document& document = screen.document();
     if (!FileExists(name)) return;
-    const SnapshotRead read = ReadIconFile(name);
-    if (read.failure == SnapshotFailure::NotRead) {
-        AskUser(ctx, ErrorMessage(read.error), "", "Continue", "");
+    // A file that cannot be opened is refused without a word, one that
+    // cannot be read with the reason, as the FileName command does.
+    std::int16_t next = 0;
+    if (const Result<OpenFile> file = OpenIconFile(name)) {
+        const Result<IconFileSnapshot> read = ReadIconFile(*file, name);
+        if (read) {
+            next = NextIconNumber(*read, document.fileType);
+        } else {
+            AskUser(ctx, ErrorMessage(read.reason()), "", "Continue", "");
+        }
     }
-    const std::int16_t next = read.ok() ? NextIconNumber(read.snapshot, document.fileType) : 0;
     if (next == 0) return;
 
     // A name given without a point names a file without extension.

@@ -12,12 +12,13 @@
 
 #include "faults/save_helpers.hpp"
 #include "faults/small_disk.hpp"
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "palette/palette_table.hpp"
 #include "palette/rgb_file.hpp"
 #include "platform/child_process.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -51,9 +52,9 @@ std::vector<Save> Saves() {
          [c] { return SaveIcon("LINKED.ICN", 3, c); }, "LINK2.ICN"},
         {"a palette file replaced", "OLD.RGB", BytesOf(PaletteFileText(DefaultPalette())),
          BytesOf(PaletteFileText(OtherPalette())),
-         [] { return WritePaletteFile("OLD.RGB", OtherPalette()); }},
+         [] { return ReasonOf(WritePaletteFile("OLD.RGB", OtherPalette())); }},
         {"a new palette file", "NEW.RGB", std::nullopt, BytesOf(PaletteFileText(OtherPalette())),
-         [] { return WritePaletteFile("NEW.RGB", OtherPalette()); }},
+         [] { return ReasonOf(WritePaletteFile("NEW.RGB", OtherPalette())); }},
     };
 }
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/write.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "platform/system/safe_write.hpp"

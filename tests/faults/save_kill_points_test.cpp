@@ -15,13 +15,14 @@
 
 #include "faults/save_helpers.hpp"
 #include "faults/syscall_kill.hpp"
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "palette/palette_table.hpp"
 #include "palette/rgb_file.hpp"
 #include "platform/child_process.hpp"
 #include "platform/system/file_access.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -64,9 +65,9 @@ std::vector<SaveCase> Cases() {
         {"an icon appended", "X.ICN", Concat({a, b}), Concat({a, b, big}),
          [big] { return SaveIcon("X.ICN", 3, big); }},
         {"a palette file replaced", "P.RGB", BytesOf(oldPalette), BytesOf(newPalette),
-         [] { return WritePaletteFile("P.RGB", OtherPalette()); }},
+         [] { return ReasonOf(WritePaletteFile("P.RGB", OtherPalette())); }},
         {"a new palette file", "NEW.RGB", std::nullopt, BytesOf(newPalette),
-         [] { return WritePaletteFile("NEW.RGB", OtherPalette()); }},
+         [] { return ReasonOf(WritePaletteFile("NEW.RGB", OtherPalette())); }},
     };
     const Bytes m0 = MidIcon(0), m1 = MidIcon(1), m2 = MidIcon(2), m3 = MidIcon(3);
     cases.push_back({"an icon replaced across 4 KiB in a hard-linked file", "X.ICN",
@@ -80,7 +81,7 @@ std::vector<SaveCase> Cases() {
                      Concat({a, b2, c}), [b2] { return SaveIcon("X.ICN", 2, b2); }, true});
     cases.push_back({"a new palette file without /proc", "NEW.RGB", std::nullopt,
                      BytesOf(newPalette),
-                     [] { return WritePaletteFile("NEW.RGB", OtherPalette()); }, true});
+                     [] { return ReasonOf(WritePaletteFile("NEW.RGB", OtherPalette())); }, true});
     return cases;
 }
 
@@ -92,11 +93,11 @@ bool IsLeftoverOf(const std::string& name, const std::string& file) {
 
 // The bytes of name as OpenFile::OpenExisting opens it.
 Bytes ReadThroughOpen(const std::string& name) {
-    std::string error;
-    const std::optional<OpenFile> file = OpenFile::OpenExisting(name, error);
-    if (!file) throw std::runtime_error("cannot open " + name + ": " + error);
+    const Result<OpenFile> file = OpenFile::OpenExisting(name);
+    if (!file) throw std::runtime_error("cannot open " + name + ": " + file.reason());
     Bytes bytes(static_cast<std::size_t>(file->size()));
-    if (!file->ReadAt(0, bytes, error)) throw std::runtime_error(error);
+    const Result<void> read = file->ReadAt(0, bytes);
+    if (!read) throw std::runtime_error(read.reason());
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include "icntool/icntool_fixtures.hpp"
 #include "palette/rgb_file.hpp"
 #include "support/png_read.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -53,7 +54,7 @@ TEST(IcntoolExport, WritesIndexedFourBitPngInTheSixteenColours) {
         table[c].green = levels[(c + 3) % levels.size()].first;
         table[c].blue = levels[(c + 5) % levels.size()].first;
     }
-    ASSERT_EQ(WritePaletteFile("P.RGB", table), "");
+    ASSERT_EQ(ReasonOf(WritePaletteFile("P.RGB", table)), "");
     std::array<Rgb8, 16> fromPalette{};
     for (std::size_t c = 0; c < 16; ++c) {
         fromPalette[c] = {levels[c % levels.size()].second, levels[(c + 3) % levels.size()].second,

@@ -5,6 +5,7 @@
 
 #include "icntool/icntool_fixtures.hpp"
 #include "palette/rgb_file.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -15,7 +16,7 @@ TEST(IcntoolImport, AColourThePaletteHoldsTwiceBecomesTheLowerNumber) {
     for (std::size_t c = 0; c < 16; ++c)
         table[c] = PaletteEntry{"c", std::int16_t(c), std::int16_t(c), std::int16_t(c)};
     table[9] = table[12] = table[4];  // grey 4 is colours 4, 9 and 12
-    ASSERT_EQ(WritePaletteFile("P.RGB", table), "");
+    ASSERT_EQ(ReasonOf(WritePaletteFile("P.RGB", table)), "");
     // Greys 2, 4 and 4 (4 * 255 / 63 = 16), 8 bits each.
     WriteRgbaPng("in.png", 3, 1, {8, 8, 8, 255, 16, 16, 16, 255, 16, 16, 16, 255});
     const ToolRun run = Icntool({"import", "in.png", "F.ICN", "-p", "P.RGB"});

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
+#include "icn/icn_file.hpp"
 #include "icntool/icntool_fixtures.hpp"
-#include "iconlib/icn_file.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "iconlib/odd_files.hpp"
 
 namespace kelp::test {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "icntool/icntool_fixtures.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -41,12 +42,12 @@ TEST(IcntoolOutputFiles, AFailurePutsBackTheFilesWrittenBefore) {
         {"old3", {'n', 'e', 'w', 'Z'}},
     };
     const auto before = Snapshot(dir.path());
-    const std::string failed = icntool::WriteAllOrNothing(files, FullAtZ);
+    const std::string failed = ReasonOf(icntool::WriteAllOrNothing(files, FullAtZ));
     EXPECT_TRUE(failed.starts_with("Write of old3 failed: ")) << failed;
     EXPECT_NE(failed.find("No space left on device"), std::string::npos) << failed;
     EXPECT_EQ(Snapshot(dir.path()), before);
 
-    EXPECT_EQ(icntool::WriteAllOrNothing(std::span(files).first(3), FullAtZ), "");
+    EXPECT_EQ(ReasonOf(icntool::WriteAllOrNothing(std::span(files).first(3), FullAtZ)), "");
     EXPECT_EQ(ReadFile("old1"), files[0].bytes);
     EXPECT_EQ(ReadFile("new2"), files[1].bytes);
     EXPECT_EQ(ReadFile("other-name"), files[2].bytes);
@@ -69,7 +70,7 @@ TEST(IcntoolOutputFiles, AFileThereKeepsItsPermissionsAndItsLinks) {
         {"symlink", {'n', 'e', 'w', '3'}},
         {"new", {'n', 'e', 'w', '4'}},
     };
-    ASSERT_EQ(icntool::WriteAllOrNothing(files), "");
+    ASSERT_EQ(ReasonOf(icntool::WriteAllOrNothing(files)), "");
     EXPECT_EQ(ReadFile("plain"), files[0].bytes);
     EXPECT_EQ(std::filesystem::status("plain").permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(ReadFile("other-name"), files[1].bytes);
@@ -90,7 +91,7 @@ TEST(IcntoolOutputFiles, AFileChangedMeanwhileKeepsTheOtherProgramsBytes) {
         if (bytes[0] == 'm') WriteFile("old", {'t', 'h', 'e', 'i', 'r', 's'});
         return static_cast<long>(::write(fd, bytes.data(), bytes.size()));
     };
-    EXPECT_EQ(icntool::WriteAllOrNothing(files, otherProgram),
+    EXPECT_EQ(ReasonOf(icntool::WriteAllOrNothing(files, otherProgram)),
               "Write of old failed: it has changed since it was read");
     EXPECT_EQ(dir.Names(), std::set<std::string>{"old"});
     EXPECT_EQ(ReadFile("old"), (Bytes{'t', 'h', 'e', 'i', 'r', 's'}));
@@ -105,7 +106,7 @@ TEST(IcntoolOutputFiles, AFolderOrAMissingFolderIsRefusedBeforeAnythingIsWritten
     };
     for (const auto& [path, message] : cases) {
         const std::vector<OutputFile> files{{"first", {1}}, {path, {2}}};
-        EXPECT_EQ(icntool::WriteAllOrNothing(files), message);
+        EXPECT_EQ(ReasonOf(icntool::WriteAllOrNothing(files)), message);
         EXPECT_FALSE(std::filesystem::exists("first"));
     }
 }

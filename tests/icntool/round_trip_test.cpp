@@ -10,6 +10,7 @@
 
 #include "icntool/icntool_fixtures.hpp"
 #include "palette/rgb_file.hpp"
+#include "support/result_text.hpp"
 #include "support/x_display.hpp"
 
 namespace kelp::test {
@@ -55,7 +56,7 @@ TEST(IcntoolRoundTrip, ExportThenImportGivesTheSameBytes) {
         SCOPED_TRACE(fc.what);
         WorkDir dir;
         WriteFile("IN.ICN", fc.bytes);
-        ASSERT_EQ(WritePaletteFile("TEST.RGB", TestPalette()), "");
+        ASSERT_EQ(ReasonOf(WritePaletteFile("TEST.RGB", TestPalette())), "");
         const int count = static_cast<int>(Split(fc.bytes).size());
 
         struct Way {

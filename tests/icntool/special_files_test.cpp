@@ -17,6 +17,7 @@
 #include "icntool/input_file.hpp"
 #include "icntool/output_files.hpp"
 #include "platform/child_process.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -146,7 +147,7 @@ TEST(IcntoolSpecialFiles, ALinkPlantedDuringTheWriteIsNotFollowed) {
         if (!fs::is_symlink(fs::symlink_status("second"))) fs::create_symlink("made", "second");
         return static_cast<long>(::write(fd, bytes.data(), bytes.size()));
     };
-    EXPECT_EQ(icntool::WriteAllOrNothing(files, plantLink),
+    EXPECT_EQ(ReasonOf(icntool::WriteAllOrNothing(files, plantLink)),
               "Write of second failed: cannot create it: File exists");
     EXPECT_FALSE(fs::exists(fs::symlink_status("first")));
     EXPECT_FALSE(fs::exists(fs::symlink_status("made")));

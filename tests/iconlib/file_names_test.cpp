@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/system/memory.hpp"
 
 namespace kelp::test {

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/write.hpp"
+#include "iconlib/icn_by_name.hpp"
+#include "iconlib/load_icon.hpp"
 
 #include <gtest/gtest.h>
 
@@ -93,26 +96,25 @@ TEST(IcnFile, HeaderWalksGiveCountsDimensionsAndOffsets) {
         EXPECT_EQ(NextIconNumber("CASE.ICN", kTPImage), fc.next);
         EXPECT_EQ(IsIconFile("CASE.ICN", kTPImage), fc.next != 0);
         for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(IconDimensions("CASE.ICN", kTPImage, n), fc.dims[n - 1]) << "n = " << n;
+            EXPECT_EQ(Text(IconDimensions("CASE.ICN", kTPImage, n)), fc.dims[n - 1]) << "n = " << n;
             EXPECT_EQ(IconByteOffset("CASE.ICN", kTPImage, n), fc.offsets[n - 1]) << "n = " << n;
         }
-        std::uint16_t w1 = 99, h1 = 99;
-        MaxIconDimensions("CASE.ICN", kTPImage, w1, h1);
-        EXPECT_EQ(w1, fc.maxW1);
-        EXPECT_EQ(h1, fc.maxH1);
+        const icn::HeaderWords max = MaxIconDimensions("CASE.ICN", kTPImage);
+        EXPECT_EQ(max.w1, fc.maxW1);
+        EXPECT_EQ(max.h1, fc.maxH1);
     }
 }
 
 TEST(IcnFile, NumbersBelowOneAndOtherFileTypes) {
     WorkDir dir;
     WriteFile("THREE.ICN", Concat({IconA(), IconB(), IconC()}));
-    EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, 0), "OutOfRange");
-    EXPECT_EQ(IconDimensions("THREE.ICN", kTPImage, -1), "OutOfRange");
+    EXPECT_EQ(Text(IconDimensions("THREE.ICN", kTPImage, 0)), "OutOfRange");
+    EXPECT_EQ(Text(IconDimensions("THREE.ICN", kTPImage, -1)), "OutOfRange");
     EXPECT_EQ(IconByteOffset("THREE.ICN", kTPImage, 0), 0);
     EXPECT_EQ(IconByteOffset("THREE.ICN", kTPImage, -5), 0);
     for (std::uint8_t type : {0, 2}) {
         EXPECT_EQ(NextIconNumber("THREE.ICN", type), 0);
-        EXPECT_EQ(IconDimensions("THREE.ICN", type, 1), "");
+        EXPECT_EQ(Text(IconDimensions("THREE.ICN", type, 1)), "");
         EXPECT_EQ(IconByteOffset("THREE.ICN", type, 3), 0);
     }
 }
@@ -124,10 +126,7 @@ TEST(IcnFile, WalkingAFileThatCannotBeOpenedIsFatal) {
               "ERROR: Open of GONE.ICN failed: No such file or directory");
     EXPECT_EQ(FatalText([] { IconDimensions("DIR.ICN", kTPImage, 1); }),
               "ERROR: Open of DIR.ICN failed: Is a directory");
-    EXPECT_EQ(FatalText([] {
-                  std::uint16_t w, h;
-                  MaxIconDimensions("", kTPImage, w, h);
-              }),
+    EXPECT_EQ(FatalText([] { MaxIconDimensions("", kTPImage); }),
               "ERROR: Open of  failed: no file name");
 }
 
@@ -182,7 +181,8 @@ TEST(IcnFile, AReadOnlyFileIsReadButNotWritten) {
         [&]() -> std::string {
             if (!FileExists("RO.ICN")) return "FileExists is false";
             if (NextIconNumber("RO.ICN", kTPImage) != 2) return "NextIconNumber is not 2";
-            if (IconDimensions("RO.ICN", kTPImage, 1) != "3x2") return "IconDimensions is not 3x2";
+            if (Text(IconDimensions("RO.ICN", kTPImage, 1)) != "3x2")
+                return "IconDimensions is not 3x2";
             MemoryBudget memory;
             ImageCache cache(memory);
             IconEntry loaded;

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "icn/walk.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/program_exit.hpp"
 #include "support/temp_dir.hpp"
@@ -22,6 +24,12 @@
 namespace kelp::test {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// An answer of IconDimensions as the walk names it: "WxH", "EOF" or
+// "OutOfRange"; "" for a file type that gives none.
+inline std::string Text(const std::optional<icn::IconSize>& size) {
+    return size ? size->Text() : std::string();
+}
 
 // A fresh temporary directory, current for the object's lifetime, so tests
 // can use plain names.

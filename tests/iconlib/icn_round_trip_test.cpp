@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/write.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "iconlib/load_icon.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/picture.hpp"
 #include "support/session.hpp"

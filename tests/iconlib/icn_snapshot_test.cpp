@@ -2,7 +2,9 @@
 // One read of an icon file into memory: what it holds whatever length the
 // file reports, and the counts taken of a file that another program
 // rewrites meanwhile.
-#include "iconlib/icn_snapshot.hpp"
+#include "icn/icn_file.hpp"
+#include "iconlib/icn_by_name.hpp"
+#include "iconlib/load_icon.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <set>
 
-#include "iconlib/icn_file.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
@@ -31,36 +32,40 @@ TEST(IconFileSnapshot, HoldsTheFileUpToItsEndOrWhyNot) {
     WriteFile("Three.icn", three);
     WriteFile("EMPTY.ICN", {});
     WriteFile("LONG.ICN", longer);
+    // Where a read stops: at the open, or at the read of a file opened.
+    enum class Failure { None, NotOpened, NotRead };
     const struct {
         const char* name;
-        SnapshotFailure failure;
+        Failure failure;
         std::string error;
         Bytes bytes;
     } cases[] = {
-        {"THREE.ICN", SnapshotFailure::None, "", three},
-        {"EMPTY.ICN", SnapshotFailure::None, "", {}},
-        {"LONG.ICN", SnapshotFailure::None, "", Head(longer, kSnapshotBytes)},
-        {"GONE.ICN",
-         SnapshotFailure::NotOpened,
-         "Open of GONE.ICN failed: No such file or directory",
-         {}},
-        {"DIR.ICN", SnapshotFailure::NotOpened, "Open of DIR.ICN failed: ", {}},
-        {"PIPE.ICN", SnapshotFailure::NotOpened, "Open of PIPE.ICN failed: ", {}},
-        {"", SnapshotFailure::NotOpened, "Open of  failed: no file name", {}},
+        {"THREE.ICN", Failure::None, "", three},
+        {"EMPTY.ICN", Failure::None, "", {}},
+        {"LONG.ICN", Failure::None, "", Head(longer, kSnapshotBytes)},
+        {"GONE.ICN", Failure::NotOpened, "Open of GONE.ICN failed: No such file or directory", {}},
+        {"DIR.ICN", Failure::NotOpened, "Open of DIR.ICN failed: ", {}},
+        {"PIPE.ICN", Failure::NotOpened, "Open of PIPE.ICN failed: ", {}},
+        {"", Failure::NotOpened, "Open of  failed: no file name", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SnapshotRead read = ReadIconFile(c.name);
-        EXPECT_EQ(read.failure, c.failure);
-        EXPECT_TRUE(read.error.starts_with(c.error)) << read.error;
-        EXPECT_EQ(read.snapshot.bytes, c.bytes);
-        if (read.ok()) {
-            EXPECT_EQ(read.snapshot.name, c.name);
-            EXPECT_TRUE(read.snapshot.writable);
-            EXPECT_EQ(read.snapshot.tooLong(), c.bytes.size() == kSnapshotBytes);
+        const Result<OpenFile> opened = OpenIconFile(c.name);
+        const Result<IconFileSnapshot> read = ReadIconFile(c.name);
+        EXPECT_EQ(!opened ? Failure::NotOpened
+                  : !read ? Failure::NotRead
+                          : Failure::None,
+                  c.failure);
+        EXPECT_TRUE(read.reason().starts_with(c.error)) << read.reason();
+        EXPECT_EQ(opened.reason(), read.reason());
+        EXPECT_EQ(read ? read->bytes : Bytes{}, c.bytes);
+        if (read) {
+            EXPECT_EQ(read->name, c.name);
+            EXPECT_TRUE(read->writable);
+            EXPECT_EQ(read->tooLong(), c.bytes.size() == kSnapshotBytes);
         }
     }
-    EXPECT_EQ(ReadIconFile("three.ICN").snapshot.path, fs::path("Three.icn"));
+    EXPECT_EQ(ReadIconFile("three.ICN")->path, fs::path("Three.icn"));
 }
 
 // A file of /sys reports 4,096 bytes and holds a few: it is read as far as it
@@ -72,18 +77,14 @@ TEST(IconFileSnapshot, AFileThatHoldsLessThanItsLengthIsReadAsFarAsItGoes) {
     WorkDir dir;
     fs::create_symlink(source, "S.ICN");
 
-    const SnapshotRead read = ReadIconFile("S.ICN");
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(read.snapshot.bytes, held);
+    const Result<IconFileSnapshot> read = ReadIconFile("S.ICN");
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(read->bytes, held);
     const int next = icn::NextNumber(icn::MemorySource(held));
-    EXPECT_EQ(NextIconNumber(read.snapshot, kTPImage), next);
+    EXPECT_EQ(NextIconNumber(*read, kTPImage), next);
     EXPECT_EQ(FatalText([] { NextIconNumber("S.ICN", kTPImage); }), "no fatal error");
     EXPECT_EQ(FatalText([] { IconDimensions("S.ICN", kTPImage, 1); }), "no fatal error");
-    EXPECT_EQ(FatalText([] {
-                  std::uint16_t w1 = 0, h1 = 0;
-                  MaxIconDimensions("S.ICN", kTPImage, w1, h1);
-              }),
-              "no fatal error");
+    EXPECT_EQ(FatalText([] { MaxIconDimensions("S.ICN", kTPImage); }), "no fatal error");
     // Loading an icon from it is the fatal read of a file that is no icon
     // file, said as such.
     MemoryBudget memory;
@@ -113,17 +114,17 @@ TEST(IconFileSnapshot, AFileRewrittenWhileItIsCountedIsCountedAsFarAsItWasWritte
     std::set<int> seen;
     int short_ = 0;
     for (int i = 0; i < 3000; ++i) {
-        const SnapshotRead read = ReadIconFile("BUSY.ICN");
-        ASSERT_TRUE(read.ok()) << read.error;
-        const Bytes& bytes = read.snapshot.bytes;
+        const Result<IconFileSnapshot> read = ReadIconFile("BUSY.ICN");
+        ASSERT_TRUE(read) << read.reason();
+        const Bytes& bytes = read->bytes;
         ASSERT_TRUE(bytes == Head(full, bytes.size())) << "a beginning of the file";
         if (bytes.size() < full.size()) ++short_;
-        const int next = NextIconNumber(read.snapshot, kTPImage);
+        const int next = NextIconNumber(*read, kTPImage);
         ASSERT_TRUE(counts.contains(next)) << next;
         seen.insert(next);
-        if (IconWhole(read.snapshot, kTPImage, 2)) {
+        if (IconWhole(*read, kTPImage, 2)) {
             IconEntry entry;
-            LoadIcon(memory, cache, read.snapshot, "BUSY.ICN", 2, entry);
+            LoadIcon(memory, cache, *read, "BUSY.ICN", 2, entry);
             ASSERT_EQ(Bytes(entry.image.begin(), entry.image.end()), b);
             entry.fileName = "BUSY.ICN";
             entry.iconNumber = 2;
@@ -132,10 +133,9 @@ TEST(IconFileSnapshot, AFileRewrittenWhileItIsCountedIsCountedAsFarAsItWasWritte
         std::string fatal;
         fatal = FatalText([&] {
             ASSERT_TRUE(counts.contains(NextIconNumber("BUSY.ICN", kTPImage)));
-            const std::string dims = IconDimensions("BUSY.ICN", kTPImage, 2);
+            const std::string dims = Text(IconDimensions("BUSY.ICN", kTPImage, 2));
             ASSERT_TRUE(dims == "10x2" || dims == "EOF" || dims == "OutOfRange") << dims;
-            std::uint16_t w1 = 0, h1 = 0;
-            MaxIconDimensions("BUSY.ICN", kTPImage, w1, h1);
+            MaxIconDimensions("BUSY.ICN", kTPImage);
             IconByteOffset("BUSY.ICN", kTPImage, 3);
         });
         ASSERT_EQ(fatal, "no fatal error");

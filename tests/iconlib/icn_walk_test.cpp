@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The header walk that decides whether a file is an icon file: where it
 // stops and why, for each way a file can fail to be one.
-#include "iconlib/icn_walk.hpp"
+#include "icn/walk.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/walk.hpp"
+#include "icn/write.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "iconlib/icn_fixtures.hpp"
-#include "iconlib/icn_walk.hpp"
 #include "iconlib/icon_entry.hpp"
 
 namespace kelp::test {
@@ -110,13 +112,10 @@ TEST(WriteIconCount, TwoProcessesAppendingAtOnceLoseNoIcon) {
     const Bytes file = ReadFile("BOTH.ICN");
     ASSERT_EQ(NextIconNumber("BOTH.ICN", kTPImage), 2 * kEach + 1);
     std::vector<Bytes> icons;
-    for (std::size_t at = 0; at < file.size();) {
-        const std::size_t size =
-            icn::ImageBytes(file[at] | (file[at + 1] << 8), file[at + 2] | (file[at + 3] << 8));
-        icons.emplace_back(file.begin() + static_cast<std::ptrdiff_t>(at),
-                           file.begin() + static_cast<std::ptrdiff_t>(at + size));
-        at += size;
-    }
+    icn::WalkIcons(icn::MemorySource(file), [&](std::uint64_t at, const icn::HeaderWords& h) {
+        const auto from = file.begin() + static_cast<std::ptrdiff_t>(at);
+        icons.emplace_back(from, from + icn::ImageBytes(h.w1, h.h1));
+    });
     for (int p = 0; p < 2; ++p) {
         // Each process's icons in the order it wrote them.
         std::vector<std::size_t> places;

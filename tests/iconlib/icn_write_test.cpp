@@ -9,7 +9,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/write.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "iconlib/icn_fixtures.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "platform/child_process.hpp"

@@ -21,11 +21,10 @@ using icntool::RgbaPicture;
 RgbaPicture Decoded(int size) {
     const test::Bytes bytes =
         test::ReadFile(std::string(KELP_APP_ICON_DIR) + "/kelp-" + std::to_string(size) + ".png");
-    std::string error;
-    const std::optional<RgbaPicture> picture = icntool::DecodePng(
-        bytes, [](int, int) { return std::string(); }, error);
-    EXPECT_TRUE(picture) << error;
-    return picture.value_or(RgbaPicture{});
+    const Result<RgbaPicture> picture =
+        icntool::DecodePng(bytes, [](int, int) { return Result<void>(); });
+    EXPECT_TRUE(picture) << picture.reason();
+    return picture ? *picture : RgbaPicture{};
 }
 
 std::array<std::uint8_t, 4> PixelOf(const RgbaPicture& p, int x, int y) {

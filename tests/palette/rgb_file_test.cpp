@@ -17,6 +17,7 @@
 #include "palette/rgb_file.hpp"
 #include "palette/rgb_fixtures.hpp"
 #include "platform/child_process.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp {
 namespace {
@@ -24,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::kDefaultPaletteFile;
 using test::PaletteLine;
+using test::ReasonOf;
 using test::TextOf;
 using test::WorkDir;
 using test::WriteTextFile;
@@ -56,13 +58,13 @@ TEST(DefaultPalette, HoldsTheListedColoursWithValuesAbove63AsTheyAre) {
 
 TEST(WritePaletteFile, WritesSixteenLinesOfThirtyCharactersWithCrLf) {
     WorkDir dir;
-    EXPECT_EQ(WritePaletteFile("Standard.RGB", DefaultPalette()), "");
+    EXPECT_EQ(ReasonOf(WritePaletteFile("Standard.RGB", DefaultPalette())), "");
     EXPECT_EQ(TextOf("Standard.RGB"), kDefaultPaletteFile);
 }
 
 TEST(PaletteFile, ReadBackGivesTheSameIntensitiesWithNamesFilledTo18) {
     WorkDir dir;
-    ASSERT_EQ(WritePaletteFile("Standard.RGB", DefaultPalette()), "");
+    ASSERT_EQ(ReasonOf(WritePaletteFile("Standard.RGB", DefaultPalette())), "");
     PaletteTable table = MarkedTable();
     EXPECT_EQ(ReadPaletteFile("Standard.RGB", table).outcome, PaletteReadOutcome::Read);
     const PaletteTable original = DefaultPalette();
@@ -72,7 +74,7 @@ TEST(PaletteFile, ReadBackGivesTheSameIntensitiesWithNamesFilledTo18) {
                                           original[c].green, original[c].blue}));
     }
     // Written again, the blanks are part of the name and the file is the same.
-    ASSERT_EQ(WritePaletteFile("Standard.RGB", table), "");
+    ASSERT_EQ(ReasonOf(WritePaletteFile("Standard.RGB", table)), "");
     EXPECT_EQ(TextOf("Standard.RGB"), kDefaultPaletteFile);
 }
 
@@ -100,7 +102,7 @@ TEST(PaletteFile, FullNamesAndWideValuesAreWrittenApartAndReadBack) {
         SCOPED_TRACE(c.line);
         PaletteTable table = DefaultPalette();
         table[3] = c.entry;
-        ASSERT_EQ(WritePaletteFile("WIDE.RGB", table), "");
+        ASSERT_EQ(ReasonOf(WritePaletteFile("WIDE.RGB", table)), "");
         const std::string text = TextOf("WIDE.RGB");
         EXPECT_EQ(text.substr(3 * 32, c.line.size()), c.line);
         PaletteTable back = MarkedTable();
@@ -138,7 +140,7 @@ TEST(ReadPaletteFile, FindsTheFileInAnyLetterCase) {
     EXPECT_EQ(ReadPaletteFile("mixed.rgb", table).outcome, PaletteReadOutcome::Read);
     EXPECT_EQ(table[5].green, 58);
     // Written by another letter case, the file on disk gets the new text.
-    ASSERT_EQ(WritePaletteFile("Mixed.Rgb", DefaultPalette()), "");
+    ASSERT_EQ(ReasonOf(WritePaletteFile("Mixed.Rgb", DefaultPalette())), "");
     EXPECT_EQ(dir.Names(), std::set<std::string>{"MIXED.RGB"});
     EXPECT_EQ(TextOf("MIXED.RGB"), kDefaultPaletteFile);
 }
@@ -246,11 +248,11 @@ TEST(WritePaletteFile, AWriteThatFailsLeavesTheFileAsItWasAndNothingElse) {
     WorkDir dir;
     const std::string old = test::MixedPaletteFile();
     WriteTextFile("OLD.RGB", old);
-    EXPECT_EQ(WritePaletteFile("OLD.RGB", DefaultPalette(), failAfter100),
+    EXPECT_EQ(ReasonOf(WritePaletteFile("OLD.RGB", DefaultPalette(), failAfter100)),
               "Write of OLD.RGB failed: write failed after 100 bytes: No space left on device");
     EXPECT_EQ(TextOf("OLD.RGB"), old);
 
-    EXPECT_EQ(WritePaletteFile("NEW.RGB", DefaultPalette(), failAfter100),
+    EXPECT_EQ(ReasonOf(WritePaletteFile("NEW.RGB", DefaultPalette(), failAfter100)),
               "Write of NEW.RGB failed: write failed after 0 bytes: No space left on device");
     EXPECT_EQ(dir.Names(), std::set<std::string>{"OLD.RGB"});
 }
@@ -258,11 +260,11 @@ TEST(WritePaletteFile, AWriteThatFailsLeavesTheFileAsItWasAndNothingElse) {
 TEST(WritePaletteFile, AFileThatCannotBeWrittenIsReportedAndKept) {
     WorkDir dir;
     fs::create_directory("DIR.RGB");
-    EXPECT_EQ(WritePaletteFile("DIR.RGB", DefaultPalette()),
+    EXPECT_EQ(ReasonOf(WritePaletteFile("DIR.RGB", DefaultPalette())),
               "Write of DIR.RGB failed: Is a directory");
-    EXPECT_EQ(WritePaletteFile("", DefaultPalette()), "Write failed: no file name");
+    EXPECT_EQ(ReasonOf(WritePaletteFile("", DefaultPalette())), "Write failed: no file name");
     WriteTextFile("HUGE.RGB", std::string(70000, ' '));
-    EXPECT_EQ(WritePaletteFile("HUGE.RGB", DefaultPalette()),
+    EXPECT_EQ(ReasonOf(WritePaletteFile("HUGE.RGB", DefaultPalette())),
               "HUGE.RGB is too long to be a palette file");
     EXPECT_EQ(fs::file_size("HUGE.RGB"), 70000u);
 
@@ -279,11 +281,12 @@ TEST(WritePaletteFile, AFileThatCannotBeWrittenIsReportedAndKept) {
     const test::ChildReport report = test::RunInChild(
         [] {
             std::string wrong;
-            const std::string readOnly = WritePaletteFile("RO.RGB", DefaultPalette());
+            const std::string readOnly = ReasonOf(WritePaletteFile("RO.RGB", DefaultPalette()));
             if (readOnly != "Write of RO.RGB failed: Permission denied") {
                 wrong += "read-only file: \"" + readOnly + "\"; ";
             }
-            const std::string locked = WritePaletteFile("LOCKED/NEW.RGB", DefaultPalette());
+            const std::string locked =
+                ReasonOf(WritePaletteFile("LOCKED/NEW.RGB", DefaultPalette()));
             if (locked != "Write of LOCKED/NEW.RGB failed: cannot create it: Permission denied") {
                 wrong += "locked folder: \"" + locked + "\"; ";
             }
@@ -332,7 +335,7 @@ TEST(PaletteFile, ANamedPipeIsRefusedWithoutWaiting) {
                 PaletteTable table = MarkedTable();
                 std::string message;
                 if (c.save) {
-                    message = WritePaletteFile("P.RGB", DefaultPalette());
+                    message = ReasonOf(WritePaletteFile("P.RGB", DefaultPalette()));
                 } else {
                     const PaletteRead read = ReadPaletteFile("P.RGB", table);
                     if (read.outcome != PaletteReadOutcome::Failed)

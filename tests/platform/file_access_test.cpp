@@ -14,6 +14,7 @@
 #include "platform/child_process.hpp"
 #include "platform/system/file_lock.hpp"
 #include "platform/system/safe_write.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -27,15 +28,13 @@ std::string Refusals(const std::string& name, const std::string& reason) {
     const auto expect = [&](const char* way, const std::string& said, const std::string& want) {
         if (said != want) wrong += std::string(way) + " said \"" + said + "\"; ";
     };
-    std::string error;
-    if (OpenFile::OpenExisting(name, error)) error = "opened";
-    expect("OpenExisting", error, reason);
-    error.clear();
-    if (LockedFile::Lock(name, error)) error = "locked";
-    expect("Lock", error, reason);
-    expect("ReplaceFileContents", ReplaceFileContents(name, {}, IconA()),
+    const Result<OpenFile> opened = OpenFile::OpenExisting(name);
+    expect("OpenExisting", opened ? "opened" : opened.reason(), reason);
+    const Result<LockedFile> locked = LockedFile::Lock(name);
+    expect("Lock", locked ? "locked" : locked.reason(), reason);
+    expect("ReplaceFileContents", ReasonOf(ReplaceFileContents(name, {}, IconA())),
            "cannot open it for writing: " + reason);
-    expect("CreateFileWithContents", CreateFileWithContents(name, IconA()),
+    expect("CreateFileWithContents", ReasonOf(CreateFileWithContents(name, IconA())),
            "cannot create it: File exists");
     return wrong;
 }
@@ -93,15 +92,15 @@ TEST(OpenFile, OpensAFileThatMayOnlyBeReadForReading) {
     GiveToUnprivileged("D/X.ICN");
     const ChildReport report = RunInChild(
         []() -> std::string {
-            std::string error;
-            const std::optional<OpenFile> file = OpenFile::OpenExisting("d\\x.icn", error);
-            if (!file) return "not opened: " + error;
+            const Result<OpenFile> file = OpenFile::OpenExisting("d\\x.icn");
+            if (!file) return "not opened: " + file.reason();
             if (file->writable() || file->writeError() != "Permission denied") {
                 return "writable, or not for the reason: " + file->writeError();
             }
             if ((::fcntl(file->fd(), F_GETFL) & O_NONBLOCK) != 0) return "left non-blocking";
             Bytes bytes(file->size());
-            if (!file->ReadAt(0, bytes, error) || bytes != IconA()) return "read " + error;
+            const Result<void> read = file->ReadAt(0, bytes);
+            if (!read || bytes != IconA()) return "read " + read.reason();
             return {};
         },
         ChildUser::Unprivileged);

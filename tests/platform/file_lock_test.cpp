@@ -19,6 +19,7 @@
 
 #include "iconlib/icn_fixtures.hpp"
 #include "platform/system/safe_write.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -65,8 +66,8 @@ private:
 
 Bytes ReadAll(const OpenFile& file) {
     Bytes bytes(static_cast<std::size_t>(file.size()));
-    std::string error;
-    if (!file.ReadAt(0, bytes, error)) throw std::runtime_error(error);
+    const Result<void> read = file.ReadAt(0, bytes);
+    if (!read) throw std::runtime_error(read.reason());
     return bytes;
 }
 
@@ -110,9 +111,8 @@ TEST(LockedFile, WaitsForAnotherProgramsLockAndEndsOnTheFileTheNameNames) {
         WorkDir dir;
         WriteFile("X.ICN", before);
         const OtherHolder other("X.ICN", std::chrono::milliseconds(300), tc.then);
-        std::string error;
-        const std::optional<LockedFile> locked = LockedFile::Lock("x.icn", error);
-        ASSERT_TRUE(locked) << error;
+        const Result<LockedFile> locked = LockedFile::Lock("x.icn");
+        ASSERT_TRUE(locked) << locked.reason();
         EXPECT_EQ(ReadAll(locked->file()), after);
         struct stat held {};
         ASSERT_EQ(::fstat(locked->file().fd(), &held), 0);
@@ -127,11 +127,11 @@ TEST(LockedFile, GivesUpOnALockThatIsNotLetGo) {
     WorkDir dir;
     WriteFile("X.ICN", IconA());
     const OtherHolder other("X.ICN", std::chrono::seconds(60));
-    std::string error;
-    EXPECT_FALSE(LockedFile::Lock("X.ICN", error));
-    EXPECT_EQ(error, "another program is writing it");
+    const Result<LockedFile> locked = LockedFile::Lock("X.ICN");
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(locked.reason(), "another program is writing it");
     // A save through the path takes the lock too.
-    EXPECT_EQ(ReplaceFileContents("X.ICN", IconA(), IconB()),
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("X.ICN", IconA(), IconB())),
               "cannot open it for writing: another program is writing it");
     EXPECT_EQ(ReadFile("X.ICN"), IconA());
 }
@@ -143,9 +143,9 @@ TEST(LockedFile, HoldsTheLockForItsLifetime) {
     fs::create_directory("Real");
     WriteFile("Real/X.ICN", IconA());
     fs::create_symlink("Real/X.ICN", "L.ICN");
-    std::string error;
-    std::optional<LockedFile> locked = LockedFile::Lock("l.icn", error);
-    ASSERT_TRUE(locked) << error;
+    Result<LockedFile> taken = LockedFile::Lock("l.icn");
+    ASSERT_TRUE(taken) << taken.reason();
+    std::optional<LockedFile> locked(std::move(*taken));
     EXPECT_EQ(locked->file().path(), fs::canonical("Real/X.ICN"));
     const auto lockedElsewhere = [] {
         const int fd = ::open("Real/X.ICN", O_RDONLY);
@@ -176,9 +176,9 @@ TEST(LockedFile, RefusesWhatIsNoRegularFile) {
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
-        std::string error;
-        EXPECT_FALSE(LockedFile::Lock(tc.name, error));
-        EXPECT_EQ(error, tc.error);
+        const Result<LockedFile> locked = LockedFile::Lock(tc.name);
+        EXPECT_FALSE(locked);
+        EXPECT_EQ(locked.reason(), tc.error);
     }
 }
 
@@ -195,8 +195,8 @@ TEST(LockedFile, PutsBackOnlyACopyOfItsOwnUserOrTheFilesOwner) {
         if (planted) {
             ASSERT_EQ(::chown(".X.ICN.kelp-old", 65534, 65534), 0);
         }
-        std::string error;
-        ASSERT_TRUE(LockedFile::Lock("X.ICN", error)) << error;
+        const Result<LockedFile> locked = LockedFile::Lock("X.ICN");
+        ASSERT_TRUE(locked) << locked.reason();
         EXPECT_EQ(ReadFile("X.ICN"), planted ? IconB() : IconA());
         EXPECT_EQ(fs::exists(".X.ICN.kelp-old"), planted);
     }

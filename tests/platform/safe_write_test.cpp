@@ -21,6 +21,7 @@
 #include "iconlib/icn_fixtures.hpp"
 #include "platform/child_process.hpp"
 #include "platform/system/leftovers.hpp"
+#include "support/result_text.hpp"
 
 namespace kelp::test {
 namespace {
@@ -147,7 +148,9 @@ TEST(SafeWrite, ReplacesTheBytesSeenThroughEveryNameOfTheFile) {
                 return PlainWrite(fd, bytes);
             };
 
-            EXPECT_EQ(ReplaceFileContents(file.name, change.before, change.after, recording), "");
+            EXPECT_EQ(
+                ReasonOf(ReplaceFileContents(file.name, change.before, change.after, recording)),
+                "");
             for (const fs::path& view : file.views)
                 EXPECT_EQ(ReadFile(view), change.after) << view;
             EXPECT_EQ(ModeOf(file.views.back()), 0640u);
@@ -176,10 +179,10 @@ TEST(SafeWrite, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
                 WorkDir dir;
                 const Placed file = Place(layout, before);
                 const std::set<std::string> tree = Tree();
-                EXPECT_EQ(
-                    ReplaceFileContents(file.name, before, change.after, DiskFullAfter(failAfter)),
-                    "write failed after " + std::to_string(failAfter) +
-                        " bytes: No space left on device");
+                EXPECT_EQ(ReasonOf(ReplaceFileContents(file.name, before, change.after,
+                                                       DiskFullAfter(failAfter))),
+                          "write failed after " + std::to_string(failAfter) +
+                              " bytes: No space left on device");
                 for (const fs::path& view : file.views)
                     EXPECT_EQ(ReadFile(view), before) << view;
                 EXPECT_EQ(Tree(), tree);
@@ -204,7 +207,7 @@ TEST(SafeWrite, NothingIsWrittenOverAFileThatChangedSinceItWasRead) {
             SCOPED_TRACE(std::string(LayoutName(layout)) + ", read as " + tc.what);
             WorkDir dir;
             const Placed file = Place(layout, onDisk);
-            EXPECT_EQ(ReplaceFileContents(file.name, tc.read, a),
+            EXPECT_EQ(ReasonOf(ReplaceFileContents(file.name, tc.read, a)),
                       "it has changed since it was read");
             for (const fs::path& view : file.views)
                 EXPECT_EQ(ReadFile(view), onDisk) << view;
@@ -217,11 +220,12 @@ TEST(SafeWrite, FailsOnFilesItCannotReplace) {
     fs::create_directory("DIR.ICN");
     fs::create_symlink("GONE.ICN", "DANGLING.ICN");
     const Bytes a = IconA();
-    EXPECT_EQ(ReplaceFileContents("GONE.ICN", {}, a),
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("GONE.ICN", {}, a)),
               "cannot find the file: No such file or directory");
-    EXPECT_EQ(ReplaceFileContents("DANGLING.ICN", {}, a),
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("DANGLING.ICN", {}, a)),
               "cannot find the file: No such file or directory");
-    EXPECT_EQ(ReplaceFileContents("DIR.ICN", {}, a), "cannot open it for writing: Is a directory");
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("DIR.ICN", {}, a)),
+              "cannot open it for writing: Is a directory");
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"DANGLING.ICN", "DIR.ICN"}));
 }
 
@@ -253,7 +257,7 @@ TEST(SafeWrite, CreatesANewFileWholeOrNotAtAll) {
             fs::permissions("NEW.ICN", fs::perms(0644));
         }
         const mode_t old = ::umask(tc.umask);
-        const std::string error = CreateFileWithContents("NEW.ICN", a, tc.write);
+        const std::string error = ReasonOf(CreateFileWithContents("NEW.ICN", a, tc.write));
         ::umask(old);
         EXPECT_EQ(error, tc.error);
         if (tc.after) {
@@ -309,7 +313,7 @@ TEST(SafeWrite, RemovesTheTemporaryOfAKilledSaveAndNothingElse) {
                 : layout == Layout::HardLinked
                     ? "cannot keep a copy of the old bytes beside it: File exists"
                     : "cannot create a temporary file beside it: File exists";
-            EXPECT_EQ(ReplaceFileContents(file.name, a, Concat({a, b})), error);
+            EXPECT_EQ(ReasonOf(ReplaceFileContents(file.name, a, Concat({a, b}))), error);
             EXPECT_EQ(ReadFile(file.name), tc.removed ? Concat({a, b}) : a);
             EXPECT_EQ(dir.Names(), kept);
             for (const std::string& name : others)
@@ -326,12 +330,12 @@ TEST(SafeWrite, LeavesATemporaryFileInUseAlone) {
     WriteFile(".X.ICN.kelp-new", b);
     const int held = ::open(".X.ICN.kelp-new", O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    EXPECT_EQ(ReplaceFileContents("X.ICN", a, Concat({a, b})),
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("X.ICN", a, Concat({a, b}))),
               "cannot create a temporary file beside it: File exists");
     ::close(held);
     EXPECT_EQ(ReadFile("X.ICN"), a);
     EXPECT_EQ(ReadFile(".X.ICN.kelp-new"), b);
-    EXPECT_EQ(ReplaceFileContents("X.ICN", a, Concat({a, b})), "");
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("X.ICN", a, Concat({a, b}))), "");
     EXPECT_EQ(dir.Names(), std::set<std::string>{"X.ICN"});
 }
 
@@ -346,7 +350,7 @@ TEST(SafeWrite, WithoutProcANamedTemporaryIsUsedAndAKilledSaveIsTidiedUpLater) {
 
     const ChildReport saved = RunInChild([&] {
         HideProc();
-        return ReplaceFileContents("X.ICN", before, after);
+        return ReasonOf(ReplaceFileContents("X.ICN", before, after));
     });
     if (!saved.skipped.empty()) GTEST_SKIP() << saved.skipped;
     EXPECT_EQ(saved.text, "");
@@ -363,7 +367,7 @@ TEST(SafeWrite, WithoutProcANamedTemporaryIsUsedAndAKilledSaveIsTidiedUpLater) {
             if (::fstat(fd, &info) == 0 && info.st_nlink > 0) ::raise(SIGKILL);
             return n;
         };
-        return ReplaceFileContents("X.ICN", before, after, killOnceNamed);
+        return ReasonOf(ReplaceFileContents("X.ICN", before, after, killOnceNamed));
     });
     ASSERT_TRUE(killed.killed) << killed.text;
     EXPECT_EQ(ReadFile("X.ICN"), before);
@@ -373,7 +377,7 @@ TEST(SafeWrite, WithoutProcANamedTemporaryIsUsedAndAKilledSaveIsTidiedUpLater) {
     EXPECT_EQ(temporary, ".X.ICN.kelp-new");
     EXPECT_EQ(ReadFile(temporary), after);
 
-    EXPECT_EQ(ReplaceFileContents("X.ICN", before, after), "");
+    EXPECT_EQ(ReasonOf(ReplaceFileContents("X.ICN", before, after)), "");
     EXPECT_EQ(ReadFile("X.ICN"), after);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"X.ICN"});
 }
@@ -397,12 +401,12 @@ TEST(SafeWrite, SavesAndCreatesFilesOfTheLongestNames) {
                 const auto expect = [&](const char* what, const std::string& said) {
                     if (!said.empty()) wrong += std::string(what) + ": " + said + "; ";
                 };
-                expect("replace", ReplaceFileContents(name, a, Concat({a, b})));
+                expect("replace", ReasonOf(ReplaceFileContents(name, a, Concat({a, b}))));
                 fs::create_hard_link(name, link);  // now written in place, with a copy beside
-                expect("replace in place", ReplaceFileContents(name, Concat({a, b}), b));
+                expect("replace in place", ReasonOf(ReplaceFileContents(name, Concat({a, b}), b)));
                 fs::remove(link);
                 fs::remove(name);
-                expect("create", CreateFileWithContents(name, a));
+                expect("create", ReasonOf(CreateFileWithContents(name, a)));
                 return wrong;
             });
             if (!report.skipped.empty()) {
@@ -419,7 +423,7 @@ TEST(SafeWrite, SavesAndCreatesFilesOfTheLongestNames) {
         const fs::path leftover = TemporaryNameOf(name);
         EXPECT_LE(leftover.filename().string().size(), 255u);
         WriteFile(leftover, b);
-        EXPECT_EQ(ReplaceFileContents(name, a, b), "");
+        EXPECT_EQ(ReasonOf(ReplaceFileContents(name, a, b)), "");
         EXPECT_EQ(dir.Names(), std::set<std::string>{name});
     }
 }
@@ -457,7 +461,7 @@ TEST(SafeWrite, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
                     ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
                     throw ChildSetUpFailed("cannot set the limit");
                 }
-                const std::string failed = ReplaceFileContents(file.name, before, after);
+                const std::string failed = ReasonOf(ReplaceFileContents(file.name, before, after));
                 struct sigaction now {};
                 ::sigaction(SIGXFSZ, nullptr, &now);
                 if (now.sa_handler != action) return "the action on SIGXFSZ changed";

@@ -6,7 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "iconlib/icn_file.hpp"
+#include "icn/icn_file.hpp"
+#include "iconlib/icn_by_name.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "shell/main_screen_layout.hpp"
 #include "support/main_screen_probes.hpp"

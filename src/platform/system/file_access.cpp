@@ -54,50 +54,66 @@ OpenFile::~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<OpenFile> OpenFile::OpenExisting(std::string_view name, std::string& error) {
-    if (name.empty()) {
-        error = "no file name";
-        return std::nullopt;
-    }
-    std::optional<OpenFile> file = OpenPath(ResolveFileName(name), error);
+Result<OpenFile> OpenFile::OpenExisting(std::string_view name) {
+    if (name.empty()) return Fail("no file name");
+    Result<OpenFile> file = OpenPath(ResolveFileName(name));
     if (!file || !file->writable()) return file;
     // A copy of the old bytes beside the file means an in-place save was
     // killed: unless its writer still holds the file, the copy goes back in.
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::canonical(file->path_, ec);
     if (ec || !HasBackup(target) || ::flock(file->fd_, LOCK_EX | LOCK_NB) != 0) return file;
-    std::string ignored;  // the file is read as it is; the next save tries again
-    PutBackKilledSave(file->fd_, target, file->size_, ignored);
+    // A failure leaves the file to be read as it is; the next save tries again.
+    (void)PutBackKilledSave(file->fd_, target, file->size_);
     ::flock(file->fd_, LOCK_UN);
     return file;
 }
 
-std::optional<OpenFile> OpenFile::OpenPath(const std::filesystem::path& path, std::string& error) {
+Result<OpenFile> OpenFile::OpenPath(const std::filesystem::path& path) {
     OpenFile file;
     file.path_ = path;
     // Opened without waiting: the open of a named pipe would wait for its
     // other end, and the type is known only once it is open.
     struct stat info {};
-    std::string why;
-    file.fd_ = OpenRegularFile(file.path_, O_RDWR | O_NOCTTY, info, why);
-    if (file.fd_ < 0 && RefusedForWriting(errno)) {
-        file.writeError_ = why;
-        file.fd_ = OpenRegularFile(file.path_, O_RDONLY | O_NOCTTY, info, why);
+    Result<int> fd = OpenRegularFile(file.path_, O_RDWR | O_NOCTTY, info);
+    if (!fd && RefusedForWriting(errno)) {
+        file.writeError_ = fd.reason();
+        fd = OpenRegularFile(file.path_, O_RDONLY | O_NOCTTY, info);
     }
-    if (file.fd_ < 0) {
-        error = why;
-        return std::nullopt;
-    }
+    if (!fd) return fd.failure();
+    file.fd_ = *fd;
     file.size_ = static_cast<std::uint64_t>(info.st_size);
     file.mode_ = static_cast<unsigned>(info.st_mode & 07777);
     return file;
 }
 
-bool OpenFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes,
-                      std::string& error) const {
-    if (ReadExactlyAt(fd_, offset, bytes)) return true;
-    error = errno == 0 ? "the file ends first" : ErrorText(errno);
-    return false;
+Result<void> OpenFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) const {
+    if (ReadExactlyAt(fd_, offset, bytes)) return {};
+    return Fail(errno == 0 ? "the file ends first" : ErrorText(errno));
+}
+
+Result<std::vector<std::uint8_t>> OpenFile::ReadToEnd(std::uint64_t limit) const {
+    // Reads until a read finds the end; the reported length only sizes the
+    // first buffer (one byte more, so that the end is seen without growing
+    // it).
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(limit, size_ + 1)), 0);
+    std::size_t done = 0;
+    while (true) {
+        if (done == bytes.size()) {
+            if (done == limit) break;
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, done * 2 + 4096)));
+        }
+        const ssize_t got =
+            ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Fail(ErrorText(errno));
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
 }
 
 bool ReadExactlyAt(int fd, std::uint64_t offset, std::span<std::uint8_t> bytes) {

@@ -8,6 +8,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/system/result.hpp"
 
 namespace kelp {
 
@@ -26,12 +29,12 @@ public:
     // a read-only file system, a running program) is opened for reading only
     // and is not writable(). A directory or anything but a regular file is
     // not opened, and the open never waits (a named pipe without a writer,
-    // a device). On failure error holds the reason.
+    // a device). A failure gives the system's reason.
     // Where a killed in-place save left a copy of the file's old bytes beside
     // it (see leftovers.hpp) and no other program holds the file locked, the
     // old bytes are put back first; while another one does, the file is read
     // as it is.
-    static std::optional<OpenFile> OpenExisting(std::string_view name, std::string& error);
+    static Result<OpenFile> OpenExisting(std::string_view name);
 
     int fd() const { return fd_; }
     // The resolved path the file was opened by.
@@ -44,14 +47,20 @@ public:
     bool writable() const { return writeError_.empty(); }
     const std::string& writeError() const { return writeError_; }
 
-    // Reads bytes.size() bytes at offset; false with error set when the
-    // file system fails or the file ends first (error then says so).
-    bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes, std::string& error) const;
+    // Reads bytes.size() bytes at offset; fails when the file system fails
+    // or the file ends first (the reason then says so).
+    Result<void> ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) const;
+
+    // The file's bytes from byte 0 up to the end that the reads find, at
+    // most limit of them, whatever length the file reported (files in /proc
+    // and /sys report more than they hold); the system's reason when a read
+    // fails.
+    Result<std::vector<std::uint8_t>> ReadToEnd(std::uint64_t limit) const;
 
 private:
     friend class LockedFile;
     // Opens the file at path as OpenExisting does, leaving any leftovers.
-    static std::optional<OpenFile> OpenPath(const std::filesystem::path& path, std::string& error);
+    static Result<OpenFile> OpenPath(const std::filesystem::path& path);
 
     int fd_ = -1;
     std::filesystem::path path_;

@@ -47,26 +47,22 @@ bool LockBy(int fd, Clock::time_point deadline) {
 
 }  // namespace
 
-std::optional<LockedFile> LockedFile::Lock(std::string_view name, std::string& error) {
-    if (name.empty()) {
-        error = "no file name";
-        return std::nullopt;
-    }
-    return LockPath(ResolveFileName(name), error);
+Result<LockedFile> LockedFile::Lock(std::string_view name) {
+    if (name.empty()) return Fail("no file name");
+    return LockPath(ResolveFileName(name));
 }
 
-std::optional<LockedFile> LockedFile::LockPath(const fs::path& path, std::string& error) {
+Result<LockedFile> LockedFile::LockPath(const fs::path& path) {
     const Clock::time_point deadline = Clock::now() + kWait;
     for (int open = 0; open < kReopens; ++open) {
-        std::optional<OpenFile> file = OpenFile::OpenPath(path, error);
-        if (!file) return std::nullopt;
+        Result<OpenFile> file = OpenFile::OpenPath(path);
+        if (!file) return file.failure();
         if (!LockBy(file->fd_, deadline)) {
             // Some file systems lock only files open for writing; a file
             // that cannot be written is then read without the lock.
             if (errno == EBADF && !file->writable()) return LockedFile(std::move(*file));
-            error = errno == EWOULDBLOCK ? "another program is writing it"
-                                         : "cannot lock it: " + ErrorText(errno);
-            return std::nullopt;
+            return Fail(errno == EWOULDBLOCK ? "another program is writing it"
+                                             : "cannot lock it: " + ErrorText(errno));
         }
         // The name may name a newer file by now, renamed over this one.
         std::error_code ec;
@@ -74,10 +70,7 @@ std::optional<LockedFile> LockedFile::LockPath(const fs::path& path, std::string
         struct stat named {
         }, held{};
         if (ec || ::stat(target.c_str(), &named) != 0) continue;  // gone: the open says why
-        if (::fstat(file->fd_, &held) != 0) {
-            error = ErrorText(errno);
-            return std::nullopt;
-        }
+        if (::fstat(file->fd_, &held) != 0) return Fail(ErrorText(errno));
         if (named.st_dev != held.st_dev || named.st_ino != held.st_ino) continue;
         file->path_ = std::move(target);
         file->size_ = static_cast<std::uint64_t>(held.st_size);
@@ -85,13 +78,13 @@ std::optional<LockedFile> LockedFile::LockPath(const fs::path& path, std::string
 
         // What a killed save of this file left: nobody else can be writing it now.
         RemoveStaleTemporary(file->path_, file->fd_);
-        if (file->writable() && !PutBackKilledSave(file->fd_, file->path_, file->size_, error)) {
-            return std::nullopt;
+        if (file->writable()) {
+            const Result<void> putBack = PutBackKilledSave(file->fd_, file->path_, file->size_);
+            if (!putBack) return putBack.failure();
         }
         return LockedFile(std::move(*file));
     }
-    error = "it keeps being replaced";
-    return std::nullopt;
+    return Fail("it keeps being replaced");
 }
 
 }  // namespace kelp

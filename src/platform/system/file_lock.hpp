@@ -2,11 +2,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/system/file_access.hpp"
+#include "platform/system/result.hpp"
 
 namespace kelp {
 
@@ -26,10 +26,9 @@ namespace kelp {
 // holding the old one, unlinked: lock again before the next save.
 class LockedFile {
 public:
-    static std::optional<LockedFile> Lock(std::string_view name, std::string& error);
+    static Result<LockedFile> Lock(std::string_view name);
     // As Lock, for a path as the system names it (no DOS name resolution).
-    static std::optional<LockedFile> LockPath(const std::filesystem::path& path,
-                                              std::string& error);
+    static Result<LockedFile> LockPath(const std::filesystem::path& path);
 
     // fd(), path() (through links: the file itself), size() (once locked),
     // writable().

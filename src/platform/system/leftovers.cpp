@@ -83,33 +83,32 @@ bool HasBackup(const fs::path& target) {
     return ::lstat(BackupNameOf(target).c_str(), &info) == 0;
 }
 
-bool PutBackKilledSave(int fd, const fs::path& target, std::uint64_t& size, std::string& error) {
+Result<void> PutBackKilledSave(int fd, const fs::path& target, std::uint64_t& size) {
     const fs::path name = BackupNameOf(target);
     const Descriptor backup(::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (backup.get() < 0) return true;
+    if (backup.get() < 0) return {};
     struct stat copy {
     }, held{}, named{};
-    if (::fstat(backup.get(), &copy) != 0 || !S_ISREG(copy.st_mode)) return true;  // not ours
+    if (::fstat(backup.get(), &copy) != 0 || !S_ISREG(copy.st_mode)) return {};  // not ours
     if (::fstat(fd, &held) != 0 || ::stat(target.c_str(), &named) != 0 || !SameFile(held, named)) {
-        return true;
+        return {};
     }
     // Only a copy that this user or the file's owner made goes back in: in
     // a folder that others may write, a file planted under the copy's name
     // must not become the file's contents.
-    if (copy.st_uid != ::geteuid() && copy.st_uid != held.st_uid) return true;
+    if (copy.st_uid != ::geteuid() && copy.st_uid != held.st_uid) return {};
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(copy.st_size));
     std::size_t done = 0;
     if (!ReadExactlyAt(backup.get(), 0, bytes) || ::lseek(fd, 0, SEEK_SET) != 0 ||
         !WriteAll(fd, bytes, {}, done) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
         ::fsync(fd) != 0) {
-        error = "cannot put back its old bytes from " + name.filename().string() + ": " +
-                (errno == 0 ? "the copy ends first" : ErrorText(errno));
-        return false;
+        return Fail("cannot put back its old bytes from " + name.filename().string() + ": " +
+                    (errno == 0 ? "the copy ends first" : ErrorText(errno)));
     }
     size = bytes.size();
     ::unlink(name.c_str());
     SyncFolderOf(target);
-    return true;
+    return {};
 }
 
 }  // namespace kelp

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/system/result.hpp"
+
 namespace kelp {
 
 // What a save of a file that was killed can leave beside it, under names
@@ -36,11 +38,9 @@ void RemoveStaleTemporary(const std::filesystem::path& target, int lockedFd = -1
 // is written back into the file, which is cut to its length and synced, and
 // the copy is removed; size is then the file's new length. Nothing to do
 // when there is no copy, when target no longer names the file open on fd,
-// or when the copy belongs to neither this user nor the file's owner. False
-// with error set when the copy is there but cannot be put back
-// (it then stays).
-bool PutBackKilledSave(int fd, const std::filesystem::path& target, std::uint64_t& size,
-                       std::string& error);
+// or when the copy belongs to neither this user nor the file's owner. Fails
+// when the copy is there but cannot be put back (it then stays).
+Result<void> PutBackKilledSave(int fd, const std::filesystem::path& target, std::uint64_t& size);
 
 // Whether a copy of the old bytes lies beside target.
 bool HasBackup(const std::filesystem::path& target);

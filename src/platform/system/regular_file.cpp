@@ -18,20 +18,18 @@ std::string NotRegular(mode_t mode) {
     return "it is not a regular file";
 }
 
-int OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& st,
-                    std::string& why) {
+Result<int> OpenRegularFile(const std::filesystem::path& path, int flags, struct stat& st) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
-        why = ErrorText(code);
+        Failure why = Fail(ErrorText(code));
         errno = code;
-        return -1;
+        return why;
     }
-    const auto refuse = [fd, &why](std::string reason) {
-        why = std::move(reason);
+    const auto refuse = [fd](std::string reason) -> Result<int> {
         ::close(fd);
         errno = 0;  // it opened: no open error to act on
-        return -1;
+        return Fail(std::move(reason));
     };
     if (::fstat(fd, &st) != 0) return refuse(ErrorText(errno));
     if (!S_ISREG(st.st_mode)) return refuse(NotRegular(st.st_mode));

@@ -49,11 +49,11 @@ private:
     struct sigaction previous_ {};
 };
 
-std::string Because(const std::string& what, int code) {
-    return what + ": " + ErrorText(code);
+Failure Because(const std::string& what, int code) {
+    return Fail(what + ": " + ErrorText(code));
 }
 
-std::string WriteFailed(std::size_t done, int code) {
+Failure WriteFailed(std::size_t done, int code) {
     return Because("write failed after " + std::to_string(done) + " bytes", code);
 }
 
@@ -62,10 +62,11 @@ bool FolderRefuses(int code) {
     return code == EACCES || code == EPERM || code == EROFS;
 }
 
-// How writing beside the file went.
+// How writing beside the file went: replaced, failed, or nothing done
+// because the file must be written in place instead.
 struct Beside {
-    enum class Outcome { Replaced, InPlaceInstead, Failed } outcome;
-    std::string error;
+    bool inPlaceInstead = false;
+    Result<void> written;
 };
 
 // Gives the temporary file the old file's owner, group and permissions; false
@@ -89,57 +90,54 @@ bool TakeOwnerAndMode(int fd, const struct stat& old) {
 // target once complete.
 Beside WriteBeside(const fs::path& target, const struct stat& old, Bytes bytes,
                    const WriteCall& write) {
-    using Outcome = Beside::Outcome;
+    const Beside inPlaceInstead{true, {}};
     for (const auto kind : {ReplacementFile::Kind::Unnamed, ReplacementFile::Kind::Named}) {
         const bool last = kind == ReplacementFile::Kind::Named;
         std::optional<ReplacementFile> temp = ReplacementFile::Create(target, kind);
         if (!temp) {
             const int code = errno;
-            if (FolderRefuses(code)) return {Outcome::InPlaceInstead, {}};
+            if (FolderRefuses(code)) return inPlaceInstead;
             if (!last) continue;  // no unnamed files on this file system
-            return {Outcome::Failed, Because("cannot create a temporary file beside it", code)};
+            return {false, Because("cannot create a temporary file beside it", code)};
         }
         if (!TakeOwnerAndMode(temp->fd(), old)) {
-            if (errno == 0) return {Outcome::InPlaceInstead, {}};
-            return {Outcome::Failed, Because("cannot give the temporary file the old file's owner "
-                                             "and permissions",
-                                             errno)};
+            if (errno == 0) return inPlaceInstead;
+            return {false, Because("cannot give the temporary file the old file's owner "
+                                   "and permissions",
+                                   errno)};
         }
         std::size_t done = 0;
-        if (!WriteAll(temp->fd(), bytes, write, done)) {
-            return {Outcome::Failed, WriteFailed(done, errno)};
-        }
-        if (::fsync(temp->fd()) != 0) return {Outcome::Failed, Because("sync failed", errno)};
+        if (!WriteAll(temp->fd(), bytes, write, done)) return {false, WriteFailed(done, errno)};
+        if (::fsync(temp->fd()) != 0) return {false, Because("sync failed", errno)};
         if (!temp->Name()) {
             if (!last) continue;  // /proc is not there to link it in through
-            return {Outcome::Failed, Because("cannot name the temporary file", errno)};
+            return {false, Because("cannot name the temporary file", errno)};
         }
         if (!temp->RenameOver(target)) {
-            return {Outcome::Failed, Because("rename over the old file failed", errno)};
+            return {false, Because("rename over the old file failed", errno)};
         }
         SyncFolderOf(target);
-        return {Outcome::Replaced, {}};
+        return {false, {}};
     }
-    return {Outcome::Failed, "cannot create a temporary file beside it"};
+    return {false, Fail("cannot create a temporary file beside it")};
 }
 
-// Puts oldBytes back from offset from on and cuts the file to their length;
-// empty when that worked, else what failed.
-std::string PutBack(int fd, Bytes oldBytes, std::size_t from) {
+// Puts oldBytes back from offset from on and cuts the file to their length.
+Result<void> PutBack(int fd, Bytes oldBytes, std::size_t from) {
     std::size_t done = 0;
     if (::lseek(fd, static_cast<off_t>(from), SEEK_SET) < 0 ||
         !WriteAll(fd, oldBytes.subspan(from), {}, done) ||
         ::ftruncate(fd, static_cast<off_t>(oldBytes.size())) != 0 || ::fsync(fd) != 0) {
-        return "; putting the old bytes back failed too: " + ErrorText(errno);
+        return Fail(ErrorText(errno));
     }
     return {};
 }
 
 // Reserves growth more bytes after the first at, without changing the
 // file's length, so that a full disk fails the save before anything is
-// written and a killed save never leaves zeros; empty when that worked or the
-// file system cannot reserve, else what failed.
-std::string Reserve(int fd, std::size_t at, std::size_t growth) {
+// written and a killed save never leaves zeros; a file system that cannot
+// reserve does not fail it.
+Result<void> Reserve(int fd, std::size_t at, std::size_t growth) {
     int code = 0;
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
@@ -159,9 +157,9 @@ std::string Reserve(int fd, std::size_t at, std::size_t growth) {
 
 // A complete copy of oldBytes beside target under BackupNameOf(target): it is
 // written under the temporary name and gets its own only once synced. kept
-// says whether there is one; none and no error where the folder cannot be
+// says whether there is one; none and no failure where the folder cannot be
 // written.
-std::string KeepOldBytes(const fs::path& target, Bytes oldBytes, bool& kept) {
+Result<void> KeepOldBytes(const fs::path& target, Bytes oldBytes, bool& kept) {
     kept = false;
     const std::string what = "cannot keep a copy of the old bytes beside it";
     for (const auto kind : {ReplacementFile::Kind::Unnamed, ReplacementFile::Kind::Named}) {
@@ -186,7 +184,7 @@ std::string KeepOldBytes(const fs::path& target, Bytes oldBytes, bool& kept) {
         kept = true;
         return {};
     }
-    return what;
+    return Fail(what);
 }
 
 // Removes the copy of the old bytes; false with errno set when it stays.
@@ -197,8 +195,8 @@ bool DropOldBytes(const fs::path& target) {
 }
 
 // The new contents written over the old ones in the file itself.
-std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes newBytes,
-                         const WriteCall& write) {
+Result<void> WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes newBytes,
+                          const WriteCall& write) {
     const std::size_t common = std::min(oldBytes.size(), newBytes.size());
     const std::size_t first = static_cast<std::size_t>(
         std::mismatch(oldBytes.begin(), oldBytes.begin() + static_cast<std::ptrdiff_t>(common),
@@ -208,24 +206,27 @@ std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes n
     if (first == oldBytes.size() && first == newBytes.size()) return {};  // nothing differs
 
     if (newBytes.size() > oldBytes.size()) {
-        const std::string failed = Reserve(fd, oldBytes.size(), newBytes.size() - oldBytes.size());
-        if (!failed.empty()) {
+        Result<void> reserved = Reserve(fd, oldBytes.size(), newBytes.size() - oldBytes.size());
+        if (!reserved) {
             // Frees what was reserved; the failure reported is the first one.
             [[maybe_unused]] const int freed = ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
-            return failed;
+            return reserved;
         }
     }
     bool kept = false;
-    if (const std::string failed = KeepOldBytes(target, oldBytes, kept); !failed.empty()) {
+    if (Result<void> copied = KeepOldBytes(target, oldBytes, kept); !copied) {
         [[maybe_unused]] const int freed = ::ftruncate(fd, static_cast<off_t>(oldBytes.size()));
-        return failed;
+        return copied;
     }
     // Once the old bytes are back, the copy of them can go; if they could not
     // be put back, it stays for the next access to put them back from.
-    const auto fail = [&](const std::string& what) {
-        const std::string putBack = PutBack(fd, oldBytes, first);
-        if (kept && putBack.empty()) DropOldBytes(target);
-        return what + putBack;
+    const auto fail = [&](const Failure& what) {
+        const Result<void> putBack = PutBack(fd, oldBytes, first);
+        if (!putBack)
+            return Fail(what.reason +
+                        "; putting the old bytes back failed too: " + putBack.reason());
+        if (kept) DropOldBytes(target);
+        return what;
     };
     if (::lseek(fd, static_cast<off_t>(first), SEEK_SET) < 0) {
         return fail(Because("cannot move to byte " + std::to_string(first), errno));
@@ -247,7 +248,7 @@ std::string WriteInPlace(int fd, const fs::path& target, Bytes oldBytes, Bytes n
 
 }  // namespace
 
-std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const WriteCall& write) {
+Result<void> CreateFileWithContents(const fs::path& path, Bytes bytes, const WriteCall& write) {
     const IgnoredSignal fileSizeLimit(SIGXFSZ);
     RemoveStaleTemporary(path);  // one a killed save of this name left
     const mode_t mask = ::umask(0);
@@ -272,39 +273,38 @@ std::string CreateFileWithContents(const fs::path& path, Bytes bytes, const Writ
         if (!last && code == ENOENT) continue;  // /proc is not there to link it in through
         return Because("cannot create it", code);
     }
-    return "cannot create it";
+    return Fail("cannot create it");
 }
 
-std::string ReplaceFileContents(const LockedFile& locked, Bytes oldBytes, Bytes newBytes,
-                                const WriteCall& write) {
+Result<void> ReplaceFileContents(const LockedFile& locked, Bytes oldBytes, Bytes newBytes,
+                                 const WriteCall& write) {
     const IgnoredSignal fileSizeLimit(SIGXFSZ);
     const OpenFile& file = locked.file();
-    if (!file.writable()) return "cannot open it for writing: " + file.writeError();
+    if (!file.writable()) return Fail("cannot open it for writing: " + file.writeError());
     struct stat old {};
     if (::fstat(file.fd(), &old) != 0) return Because("cannot read its attributes", errno);
     // No link left: a new version was renamed over it since it was locked.
     if (old.st_nlink == 0 || !FileHolds(file.fd(), oldBytes)) {
-        return "it has changed since it was read";
+        return Fail("it has changed since it was read");
     }
 
     // Renaming a new file over one of several hard links would leave the
     // others with the old bytes.
     if (old.st_nlink <= 1) {
         Beside beside = WriteBeside(file.path(), old, newBytes, write);
-        if (beside.outcome != Beside::Outcome::InPlaceInstead) return std::move(beside.error);
+        if (!beside.inPlaceInstead) return std::move(beside.written);
     }
     return WriteInPlace(file.fd(), file.path(), oldBytes, newBytes, write);
 }
 
-std::string ReplaceFileContents(const fs::path& path, Bytes oldBytes, Bytes newBytes,
-                                const WriteCall& write) {
+Result<void> ReplaceFileContents(const fs::path& path, Bytes oldBytes, Bytes newBytes,
+                                 const WriteCall& write) {
     // Through a symbolic link, the file it points at.
     std::error_code ec;
     const fs::path target = fs::canonical(path, ec);
-    if (ec) return "cannot find the file: " + ec.message();
-    std::string error;
-    const std::optional<LockedFile> locked = LockedFile::LockPath(target, error);
-    if (!locked) return "cannot open it for writing: " + error;
+    if (ec) return Fail("cannot find the file: " + ec.message());
+    const Result<LockedFile> locked = LockedFile::LockPath(target);
+    if (!locked) return Fail("cannot open it for writing: " + locked.reason());
     return ReplaceFileContents(*locked, oldBytes, newBytes, write);
 }
 

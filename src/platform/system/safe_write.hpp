@@ -7,13 +7,14 @@
 #include <string>
 
 #include "platform/system/file_lock.hpp"
+#include "platform/system/result.hpp"
 
 namespace kelp {
 
 // Replaces the contents of the file that the caller holds locked, and from
 // which it read oldBytes under the same lock, with newBytes. Through a
-// symbolic link the file it points at is replaced. Returns an empty string
-// on success, else what failed; the file is then as it was.
+// symbolic link the file it points at is replaced. A failure says what
+// failed; the file is then as it was.
 //
 // The new contents go into a temporary file in the same folder that gets the
 // file's owner, group and permissions, is synced and then renamed over the
@@ -43,19 +44,18 @@ namespace kelp {
 // Nothing is written when the file no longer holds oldBytes ("it has changed
 // since it was read"). A limit on the size of files makes the write fail; it
 // does not end the program.
-[[nodiscard]] std::string ReplaceFileContents(const LockedFile& file,
-                                              std::span<const std::uint8_t> oldBytes,
-                                              std::span<const std::uint8_t> newBytes,
-                                              const WriteCall& write = {});
+Result<void> ReplaceFileContents(const LockedFile& file, std::span<const std::uint8_t> oldBytes,
+                                 std::span<const std::uint8_t> newBytes,
+                                 const WriteCall& write = {});
 
 // As above, for the file at path, which this call locks itself for the
 // time of the write. Never call it while holding a LockedFile of the same
 // file: flock locks of one process on two descriptors conflict, and it
 // would wait for itself.
-[[nodiscard]] std::string ReplaceFileContents(const std::filesystem::path& path,
-                                              std::span<const std::uint8_t> oldBytes,
-                                              std::span<const std::uint8_t> newBytes,
-                                              const WriteCall& write = {});
+Result<void> ReplaceFileContents(const std::filesystem::path& path,
+                                 std::span<const std::uint8_t> oldBytes,
+                                 std::span<const std::uint8_t> newBytes,
+                                 const WriteCall& write = {});
 
 // Creates the file at path, which does not exist, holding bytes: the file
 // appears whole, with permissions 0666 less the umask, or not at all; a file
@@ -64,10 +64,10 @@ namespace kelp {
 // bytes go into a temporary file in the same folder, which is synced and
 // then linked in under the name. Where the file system cannot make unnamed
 // files, the temporary file has its fixed name from the start, and one left
-// by a killed save goes with the next save of that name. Returns an empty
-// string on success, else what failed.
-[[nodiscard]] std::string CreateFileWithContents(const std::filesystem::path& path,
-                                                 std::span<const std::uint8_t> bytes,
-                                                 const WriteCall& write = {});
+// by a killed save goes with the next save of that name. A failure says what
+// failed.
+Result<void> CreateFileWithContents(const std::filesystem::path& path,
+                                    std::span<const std::uint8_t> bytes,
+                                    const WriteCall& write = {});
 
 }  // namespace kelp

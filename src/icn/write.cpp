@@ -2,16 +2,16 @@
 // WriteIcon: replacing or appending one icon; the file is read and written
 // under its lock, the new file is built in memory and replaces the old one
 // through ReplaceFileContents.
+#include "icn/write.hpp"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "iconlib/icn_file.hpp"
-#include "iconlib/icn_snapshot.hpp"
-#include "iconlib/icn_walk.hpp"
-#include "iconlib/icon_entry.hpp"
+#include "icn/icn_file.hpp"
+#include "icn/snapshot.hpp"
+#include "icn/walk.hpp"
 #include "platform/graphics/image_buffer.hpp"
-#include "platform/system/file_access.hpp"
 #include "platform/system/file_lock.hpp"
 #include "platform/system/safe_write.hpp"
 
@@ -19,54 +19,67 @@ namespace kelp {
 
 namespace {
 
-WriteResult Result(WriteOutcome outcome, std::string message) {
+WriteResult Outcome(WriteOutcome outcome, std::string message) {
     return WriteResult{outcome, std::move(message)};
+}
+
+// The image as one whole ImageBuffer of the icon's dimensions: its size, or
+// 0 when it is not.
+std::uint32_t WholeImageBytes(const icn::IconImage& icon) {
+    const int width = icon.width;
+    const int height = icon.height;
+    const std::uint32_t size =
+        width < 1 || height < 1 ? 0 : icn::ImageBytes(unsigned(width - 1), unsigned(height - 1));
+    if (size == 0 || icon.image.size() < size || image::Width(icon.image) != width ||
+        image::Height(icon.image) != height) {
+        return 0;
+    }
+    return size;
 }
 
 }  // namespace
 
 WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
-                      std::int16_t believedNext, const IconEntry& entry, const WriteCall& write) {
+                      std::int16_t believedNext, const icn::IconImage& entry,
+                      const WriteCall& write) {
     const std::string file(name);
     if (type != kTPImage) {
-        return Result(WriteOutcome::Refused,
-                      "file type " + std::to_string(type) + " is not an icon file format");
+        return Outcome(WriteOutcome::Refused,
+                       "file type " + std::to_string(type) + " is not an icon file format");
     }
-    if (n < 1) return Result(WriteOutcome::Refused, "there is no icon number " + std::to_string(n));
-
-    // The image must be one whole ImageBuffer of the entry's dimensions.
-    const int width = entry.width;
-    const int height = entry.height;
-    const std::uint32_t size =
-        width < 1 || height < 1 ? 0 : icn::ImageBytes(unsigned(width - 1), unsigned(height - 1));
-    if (size == 0 || entry.image.size() < size || image::Width(entry.image) != width ||
-        image::Height(entry.image) != height) {
-        return Result(WriteOutcome::Refused, "the image is not a whole " + std::to_string(width) +
-                                                 "x" + std::to_string(height) + " icon");
+    if (n < 1) {
+        return Outcome(WriteOutcome::Refused, "there is no icon number " + std::to_string(n));
+    }
+    const std::uint32_t size = WholeImageBytes(entry);
+    if (size == 0) {
+        return Outcome(WriteOutcome::Refused, "the image is not a whole " +
+                                                  std::to_string(entry.width) + "x" +
+                                                  std::to_string(entry.height) + " icon");
     }
 
     // The file stays locked from its read to its write: another writer
     // (another KELP, icntool) takes its turn before or after, never between.
-    std::string error;
-    const std::optional<LockedFile> locked = LockedFile::Lock(name, error);
-    if (!locked) return Result(WriteOutcome::Failed, "Open of " + file + " failed: " + error);
+    const Result<LockedFile> locked = LockedFile::Lock(name);
+    if (!locked) {
+        return Outcome(WriteOutcome::Failed, "Open of " + file + " failed: " + locked.reason());
+    }
     if (!locked->file().writable()) {
-        return Result(WriteOutcome::Refused,
-                      file + " cannot be written: " + locked->file().writeError());
+        return Outcome(WriteOutcome::Refused,
+                       file + " cannot be written: " + locked->file().writeError());
     }
-    std::vector<std::uint8_t> old;
-    if (!ReadWholeFile(locked->file(), old, error)) {
-        return Result(WriteOutcome::Failed, "Read of " + file + " failed: " + error);
-    }
+    const Result<std::vector<std::uint8_t>> read = locked->file().ReadToEnd(kSnapshotBytes);
+    if (!read)
+        return Outcome(WriteOutcome::Failed, "Read of " + file + " failed: " + read.reason());
+    const std::vector<std::uint8_t>& old = *read;
     if (old.size() > icn::kMaxFileBytes) {
-        return Result(WriteOutcome::Refused, file + " is longer than an icon file can be");
+        return Outcome(WriteOutcome::Refused, file + " is longer than an icon file can be");
     }
 
     // The header walk, on the copy of the file; bytes becomes the new file.
     const icn::MemorySource src(old);
     const int next = icn::NextNumber(src);
     const auto refused = [next](WriteOutcome outcome, std::string message) {
-        WriteResult result = Result(outcome, std::move(message));
+        WriteResult result = Outcome(outcome, std::move(message));
         result.nextIconNumber = static_cast<std::int16_t>(next);
         return result;
     };
@@ -97,14 +110,13 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
             return refused(WriteOutcome::Changed,
                            file + " has changed since its icons were counted; choose again");
         }
-        const std::string answer = icn::Dimensions(src, n);
-        const std::string wanted = std::to_string(width) + "x" + std::to_string(height);
+        const icn::IconSize answer = icn::Dimensions(src, n);
         const std::string which = "icon " + std::to_string(n) + " of " + file;
-        if (answer == "OutOfRange") {
+        if (answer.answer == icn::IconSize::Answer::OutOfRange) {
             return refused(WriteOutcome::Refused, which + " cannot be reached");
         }
-        if (answer != wanted) {
-            return refused(WriteOutcome::DimensionsDiffer, which + " is " + answer);
+        if (!answer.Is(entry.width, entry.height)) {
+            return refused(WriteOutcome::DimensionsDiffer, which + " is " + answer.Text());
         }
         const std::uint64_t at = icn::Offset(src, n);
         if (at > icn::kLastIconStart) {
@@ -117,11 +129,11 @@ WriteResult WriteIcon(std::string_view name, std::uint8_t type, std::int16_t n,
         std::copy(icon.begin(), icon.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
-    const std::string failed = ReplaceFileContents(*locked, old, bytes, write);
-    if (!failed.empty()) {
-        return refused(WriteOutcome::Failed, "Write of " + file + " failed: " + failed);
+    const Result<void> replaced = ReplaceFileContents(*locked, old, bytes, write);
+    if (!replaced) {
+        return refused(WriteOutcome::Failed, "Write of " + file + " failed: " + replaced.reason());
     }
-    WriteResult result = Result(WriteOutcome::Written, {});
+    WriteResult result = Outcome(WriteOutcome::Written, {});
     result.number = static_cast<std::int16_t>(number);
     result.nextIconNumber = static_cast<std::int16_t>(icn::NextNumber(icn::MemorySource(bytes)));
     return result;

@@ -9,16 +9,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "iconlib/icn_walk.hpp"
+#include "icn/header.hpp"
+#include "platform/system/file_access.hpp"
+#include "platform/system/result.hpp"
 
 namespace kelp {
-
-class OpenFile;
 
 // No walk reaches beyond kMaxFileBytes: with one byte more kept, a walk over
 // the copy stops where it would stop over the whole file, and a longer file
@@ -30,37 +29,22 @@ struct IconFileSnapshot {
     std::filesystem::path path;  // the resolved path the file was opened by
     bool writable = false;       // the file was opened for writing too
     // The file's bytes from its start up to the end of the file as the reads
-    // found it, at most kSnapshotBytes of them (the file's reported length is
-    // not trusted: files in /proc and /sys report more than they hold).
+    // found it, at most kSnapshotBytes of them (see OpenFile::ReadToEnd).
     std::vector<std::uint8_t> bytes;
     // More bytes than kMaxFileBytes: longer than an icon file can be.
     bool tooLong() const { return bytes.size() > icn::kMaxFileBytes; }
     icn::MemorySource source() const { return icn::MemorySource(bytes); }
 };
 
-enum class SnapshotFailure {
-    None,
-    NotOpened,  // no regular file of that name could be opened
-    NotRead,    // it was opened, but reading it failed
-};
+// Opens the icon file by its DOS name (see OpenFile::OpenExisting: without
+// blocking, regular files only); a failure says "Open of NAME failed: why".
+Result<OpenFile> OpenIconFile(std::string_view name);
 
-struct SnapshotRead {
-    IconFileSnapshot snapshot;  // holds the file when failure is None
-    SnapshotFailure failure = SnapshotFailure::None;
-    // What failed, naming the operation and the file: "Open of NAME failed:
-    // why" or "Read of NAME failed: why".
-    std::string error;
-    bool ok() const { return failure == SnapshotFailure::None; }
-};
+// Reads the open file, which name names, up to its end (at most
+// kSnapshotBytes); a failure says "Read of NAME failed: why".
+Result<IconFileSnapshot> ReadIconFile(const OpenFile& file, std::string_view name);
 
-// Opens the file by its DOS name (see OpenFile::OpenExisting: without
-// blocking, regular files only) and reads it up to its end, at most
-// kSnapshotBytes. Never ends the program.
-SnapshotRead ReadIconFile(std::string_view name);
-
-// The same from a file the caller holds open (a locked file, for example):
-// read from byte 0 up to its end, at most kSnapshotBytes; false with error
-// set when a read fails.
-bool ReadWholeFile(const OpenFile& file, std::vector<std::uint8_t>& bytes, std::string& error);
+// Both: the file by its DOS name, read up to its end.
+Result<IconFileSnapshot> ReadIconFile(std::string_view name);
 
 }  // namespace kelp
