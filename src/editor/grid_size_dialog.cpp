@@ -20,7 +20,7 @@
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
 #include "ui/input_fields.hpp"
-#include "ui/shown_pointer.hpp"
+#include "platform/input/shown_pointer.hpp"
 #include "ui/wait_for_zone.hpp"
 
 namespace kelp {

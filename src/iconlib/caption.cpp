@@ -6,6 +6,7 @@
 
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
 
@@ -62,7 +63,7 @@ CaptionBox DrawCaption(Context& ctx, int x, int y, int lineCount, int lineGap, i
     std::string run;
     bool bold = false, highlight = false, underline = false;
 
-    ctx.mouse.HidePointer();
+    const HiddenPointer hidden(ctx.mouse);
     const LineSettings lines = g.getlinesettings();
     g.setlinestyle(LineStyle::Solid, 0xFFFF, kNormWidth);
     g.moveto(penX, penY);
@@ -194,7 +195,6 @@ CaptionBox DrawCaption(Context& ctx, int x, int y, int lineCount, int lineGap, i
         maxY = std::max(maxY, cy);
     }
     g.setlinestyle(lines.style, lines.pattern, lines.thickness);
-    ctx.mouse.ShowPointer();
     penX = Word(cx);
     penY = Word(cy);
     maxX += g.textwidth(" ");

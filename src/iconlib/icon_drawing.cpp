@@ -4,6 +4,7 @@
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/selection_table.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 
 namespace kelp {
@@ -18,8 +19,8 @@ std::int16_t Word(int v) {
 
 void DrawEntry(Context& ctx, int originX, int originY, int lineCount, int lineGap, int font,
                int charSize, int itemTag, int highlightColor, const IconEntry& entry) {
-    ctx.mouse.HidePointer();
     if (!entry.image.empty()) {
+        const HiddenPointer hidden(ctx.mouse);
         originX += entry.x;
         originY += entry.y;
         ctx.gfx.putimage(originX, originY, entry.image, PutMode::Copy);
@@ -27,7 +28,6 @@ void DrawEntry(Context& ctx, int originX, int originY, int lineCount, int lineGa
                           Word(originY + entry.height), 0, 0, "", Word(font), Word(charSize), 0,
                           entry.value, true);
     }
-    ctx.mouse.ShowPointer();
     if (entry.caption.empty()) return;
     // The caption's offsets count from the image's corner when one was drawn.
     const int cx = originX + entry.captionX;

@@ -10,6 +10,7 @@
 #include "iconlib/context.hpp"
 #include "icons/file_labels.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "ui/button.hpp"
 #include "ui/error_message.hpp"
@@ -35,17 +36,18 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
     Graphics& gfx = ctx.gfx;
     MouseDevice& mouse = ctx.mouse;
 
-    mouse.HidePointer();
-    gfx.settextjustify(kLeftText, kTopText);
-    gfx.setcolor(7);
-    gfx.outtextxy(kTextX, kTextY, NameOnly(document.iconFileName));
-    buttons.field.Show();
     std::string text = document.iconFileName.substr(0, kFieldLength);
-    gfx.setcolor(1);
-    gfx.outtextxy(kTextX, kTextY, text);
-    ReadText(ctx, FileNameChars(), kTextX, kTextY, text, static_cast<int>(kFieldLength));
-    buttons.field.Hide();
-    mouse.ShowPointer();
+    {
+        const HiddenPointer hidden(mouse);
+        gfx.settextjustify(kLeftText, kTopText);
+        gfx.setcolor(7);
+        gfx.outtextxy(kTextX, kTextY, NameOnly(document.iconFileName));
+        buttons.field.Show();
+        gfx.setcolor(1);
+        gfx.outtextxy(kTextX, kTextY, text);
+        ReadText(ctx, FileNameChars(), kTextX, kTextY, text, static_cast<int>(kFieldLength));
+        buttons.field.Hide();
+    }
 
     bool browsed = false;
     std::string startDirectory;
@@ -81,7 +83,7 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
         }
     }
 
-    mouse.HidePointer();
+    const HiddenPointer hidden(mouse);
     if (next != 0) {
         // A name typed without a point names a file without extension.
         if (text.find('.') == std::string::npos) text += '.';
@@ -100,7 +102,6 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
         gfx.outtextxy(kTextX, kTextY, NameOnly(document.iconFileName));
         if (browsed) selector.ChangeDirectory(startDirectory);
     }
-    mouse.ShowPointer();
 }
 
 }  // namespace kelp

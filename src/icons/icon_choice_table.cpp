@@ -19,7 +19,7 @@
 #include "platform/system/memory.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
-#include "ui/shown_pointer.hpp"
+#include "platform/input/shown_pointer.hpp"
 #include "ui/wait_for_zone.hpp"
 
 namespace kelp {

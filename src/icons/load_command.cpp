@@ -7,9 +7,11 @@
 #include "iconlib/context.hpp"
 #include "iconlib/icon_entry.hpp"
 #include "iconlib/image_cache.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "ui/button.hpp"
 #include "ui/error_message.hpp"
+#include "ui/held_down.hpp"
 #include "ui/message_box.hpp"
 
 namespace kelp {
@@ -81,12 +83,11 @@ bool PutIcon(IconEditor& editor, const Document& document) {
         }
     }
 
-    ctx.mouse.HidePointer();
+    const HiddenPointer hidden(ctx.mouse);
     if (columns != editor.columns() || rows != editor.rows()) editor.ResizeTo(rows, columns);
     DrawEntry(ctx, editor.iconX(0), editor.iconY(0), 1, 0, 0, 1, 0, 1, entry);
     entry.Done();
     editor.Refresh(0, 0);
-    ctx.mouse.ShowPointer();
     return true;
 }
 
@@ -94,20 +95,9 @@ bool PutIcon(IconEditor& editor, const Document& document) {
 
 bool LoadCommand(IconEditor& editor, const Document& document, Button& loadButton) {
     if (document.iconNumber <= 0 || document.iconNumber >= document.nextIconNumber) return false;
-    Context& ctx = editor.context();
-    ctx.mouse.HidePointer();
-    loadButton.ToggleDown();
-    ctx.mouse.ShowPointer();
-
-    bool loaded = false;
-    if (AskUser(ctx, "//C1Verify Load New Image:", "Continue", "", "Abort") == 1) {
-        loaded = PutIcon(editor, document);
-    }
-
-    ctx.mouse.HidePointer();
-    loadButton.ToggleDown();
-    ctx.mouse.ShowPointer();
-    return loaded;
+    const HeldDown held(loadButton);
+    return AskUser(editor.context(), "//C1Verify Load New Image:", "Continue", "", "Abort") == 1 &&
+           PutIcon(editor, document);
 }
 
 }  // namespace kelp

@@ -8,10 +8,12 @@
 #include "iconlib/icon_entry.hpp"
 #include "icons/file_labels.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/memory.hpp"
 #include "ui/button.hpp"
 #include "ui/error_message.hpp"
+#include "ui/held_down.hpp"
 #include "ui/message_box.hpp"
 
 namespace kelp {
@@ -54,37 +56,26 @@ WriteResult WriteCurrentIcon(IconEditor& editor, const Document& document) {
 
 bool SaveCommand(IconEditor& editor, Document& document, Button& saveButton, Button& iconButton) {
     Context& ctx = editor.context();
-    ctx.mouse.HidePointer();
-    saveButton.ToggleDown();
-    ctx.mouse.ShowPointer();
+    const HeldDown held(saveButton);
+    if (AskUser(ctx, "//C1Verify Save Icon:", "Continue", "", "Abort") != 1) return false;
 
-    bool written = false;
-    if (AskUser(ctx, "//C1Verify Save Icon:", "Continue", "", "Abort") == 1) {
-        const WriteResult result = WriteCurrentIcon(editor, document);
-        written = result.written();
-        // The count as the write left or found the file: after an append it
-        // has grown by one. A file that has gone or is no icon file now
-        // keeps the old count.
-        if (result.nextIconNumber != 0) document.nextIconNumber = result.nextIconNumber;
-        // The icon number names the icon just written: an append lands after
-        // the icons another program may have added meanwhile. After a count
-        // that shrank it becomes the append position, so that the next Save
-        // adds an icon rather than replacing one the user has not seen.
-        std::int16_t number = written ? result.number : document.iconNumber;
-        if (document.nextIconNumber < number) {
-            number = document.nextIconNumber;
-        }
-        if (number != document.iconNumber) {
-            document.iconNumber = number;
-            ctx.mouse.HidePointer();
-            Remake(iconButton, kIconNumberPlace, IconNumberLabel(document.iconNumber));
-            ctx.mouse.ShowPointer();
-        }
+    const WriteResult result = WriteCurrentIcon(editor, document);
+    const bool written = result.written();
+    // The count as the write left or found the file: after an append it
+    // has grown by one. A file that has gone or is no icon file now
+    // keeps the old count.
+    if (result.nextIconNumber != 0) document.nextIconNumber = result.nextIconNumber;
+    // The icon number names the icon just written: an append lands after
+    // the icons another program may have added meanwhile. After a count
+    // that shrank it becomes the append position, so that the next Save
+    // adds an icon rather than replacing one the user has not seen.
+    std::int16_t number = written ? result.number : document.iconNumber;
+    if (document.nextIconNumber < number) number = document.nextIconNumber;
+    if (number != document.iconNumber) {
+        document.iconNumber = number;
+        const HiddenPointer hidden(ctx.mouse);
+        Remake(iconButton, kIconNumberPlace, IconNumberLabel(document.iconNumber));
     }
-
-    ctx.mouse.HidePointer();
-    saveButton.ToggleDown();
-    ctx.mouse.ShowPointer();
     return written;
 }
 

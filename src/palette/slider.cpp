@@ -6,6 +6,7 @@
 
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/strings.hpp"
 
@@ -68,9 +69,8 @@ void Slider::TrackMouse() {
 void Slider::DrawKnob(int x, int colour) {
     Context& ctx = track_.context();
     ctx.gfx.setcolor(colour);
-    ctx.mouse.HidePointer();
+    const HiddenPointer hidden(ctx.mouse);
     ctx.gfx.line(x, track_.y1 + kKnobInset, x, track_.y2 - kKnobInset);
-    ctx.mouse.ShowPointer();
 }
 
 void Slider::MoveKnob(double v) {

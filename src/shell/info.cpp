@@ -2,6 +2,7 @@
 #include "shell/info.hpp"
 
 #include "iconlib/context.hpp"
+#include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "ui/button.hpp"
 #include "ui/formatted_text.hpp"
@@ -12,9 +13,8 @@ namespace kelp {
 void DrawInfoBox(Context& ctx, const InfoBox& info) {
     info.box.Show();
     // The second text goes onto the box's face; the pointer stays out of it.
-    ctx.mouse.HidePointer();
+    const HiddenPointer hidden(ctx.mouse);
     DrawFormattedText(ctx, info.text);
-    ctx.mouse.ShowPointer();
 }
 
 void ShowInfo(Context& ctx, const InfoBox& info) {

@@ -8,6 +8,7 @@
 #include "platform/graphics/viewport_guard.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "platform/input/shown_pointer.hpp"
 #include "platform/system/memory.hpp"
 
 namespace kelp {
@@ -55,20 +56,21 @@ std::pair<int, int> CutPasteTool::PlaceFrame(Graphics& g, int c0, int r0, int c1
     g.setwritemode(WriteMode::Xor);
     mouse.Flush();
     g.rectangle(xa, ya, xb, yb);
-    mouse.ShowPointer();
-    do {
-        mouse.PollZones(zones_.list);
-        if (mouse.X() != xb || mouse.Y() != yb) {
-            const HiddenPointer hidden(mouse);
-            g.rectangle(xa, ya, xb, yb);
-            xa = mouse.X() + (xa - xb);
-            xb = mouse.X();
-            ya = mouse.Y() + (ya - yb);
-            yb = mouse.Y();
-            g.rectangle(xa, ya, xb, yb);
-        }
-    } while (!(mouse.ZoneIndex() == zones_.grid && mouse.Buttons() != 0));
-    mouse.HidePointer();
+    {
+        const ShownPointer shown(mouse);
+        do {
+            mouse.PollZones(zones_.list);
+            if (mouse.X() != xb || mouse.Y() != yb) {
+                const HiddenPointer hidden(mouse);
+                g.rectangle(xa, ya, xb, yb);
+                xa = mouse.X() + (xa - xb);
+                xb = mouse.X();
+                ya = mouse.Y() + (ya - yb);
+                yb = mouse.Y();
+                g.rectangle(xa, ya, xb, yb);
+            }
+        } while (!(mouse.ZoneIndex() == zones_.grid && mouse.Buttons() != 0));
+    }
     g.rectangle(xa, ya, xb, yb);
     return {xa, ya};
 }
