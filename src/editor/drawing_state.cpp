@@ -6,13 +6,13 @@ namespace kelp {
 std::uint16_t& DrawingState::colour(ColourSlot slot) {
     switch (slot) {
         case ColourSlot::Left:
-            return leftColor;
+            return leftColour;
         case ColourSlot::Right:
-            return rightColor;
+            return rightColour;
         case ColourSlot::Both:
             break;
     }
-    return bothColor;
+    return bothColour;
 }
 
 std::optional<ColourSlot> SlotOfButtons(std::uint8_t buttons) {
@@ -29,8 +29,8 @@ std::optional<ColourSlot> SlotOfButtons(std::uint8_t buttons) {
     }
 }
 
-void TakeStrokeColor(DrawingState& drawing, std::uint8_t buttons) {
-    if (const auto slot = SlotOfButtons(buttons)) drawing.strokeColor = drawing.colour(*slot);
+void TakeStrokeColour(DrawingState& drawing, std::uint8_t buttons) {
+    if (const auto slot = SlotOfButtons(buttons)) drawing.strokeColour = drawing.colour(*slot);
 }
 
 }  // namespace kelp

@@ -27,10 +27,10 @@ enum class ColourSlot { Left, Both, Right };
 // drawing colours of the left, both and right mouse buttons.
 struct DrawingState {
     ToolKind tool = ToolKind::Pixel;
-    std::uint16_t leftColor = 7;
-    std::uint16_t bothColor = 8;
-    std::uint16_t rightColor = 0;
-    std::uint16_t strokeColor = 7;  // the colour of the current press in the grid
+    std::uint16_t leftColour = 7;
+    std::uint16_t bothColour = 8;
+    std::uint16_t rightColour = 0;
+    std::uint16_t strokeColour = 7;  // the colour of the current press in the grid
 
     std::uint16_t& colour(ColourSlot slot);
 };
@@ -42,6 +42,6 @@ std::optional<ColourSlot> SlotOfButtons(std::uint8_t buttons);
 
 // A press in the grid draws in the colour of the buttons held; another
 // combination keeps the colour of the previous press.
-void TakeStrokeColor(DrawingState& drawing, std::uint8_t buttons);
+void TakeStrokeColour(DrawingState& drawing, std::uint8_t buttons);
 
 }  // namespace kelp

@@ -45,7 +45,7 @@ void EditGrid::Init(int x1, int y1, int cellW, int cellH, int rowCount, int colu
     top_ = Word(y1 + (areaY2_ - y1 - cellH * rowCount) / 2);
     frame_.Init(areaX1_ - 2, areaY1_ - 2, areaX2_ + 2, areaY2_ + 2, "");
     panel_.Init(areaX1_ - 2, areaY1_ - 2, areaX2_ + 2, areaY2_ + 2, "");
-    panel_.SetFaceColor(0);
+    panel_.SetFaceColour(0);
 }
 
 bool EditGrid::Resize(int rowCount, int columnCount) {
@@ -65,7 +65,7 @@ bool EditGrid::Resize(int rowCount, int columnCount) {
     top_ = Word((areaY2_ - areaY1_ - cellHeight_ * rows_) / 2 + areaY1_);
     panel_.Init(left_ - 4, top_ - 3, left_ + cellWidth_ * columns_ + 5,
                 top_ + cellHeight_ * rows_ + 4, "");
-    panel_.SetFaceColor(0);
+    panel_.SetFaceColour(0);
     panel_.down = true;
     return true;
 }
@@ -96,7 +96,7 @@ void EditGrid::Draw() {
 
 // Samples the middle row of the cell's interior (between its grid lines), so
 // that cells only a few pixels high read their own colour, not a line's.
-std::uint8_t EditGrid::CellColor(int row, int column) const {
+std::uint8_t EditGrid::CellColour(int row, int column) const {
     const int x = left_ + (column - 1) * cellWidth_ + cellWidth_ / 2;
     const int y = top_ + (row - 1) * cellHeight_ + 1 + (cellHeight_ - 2) / 2;
     return static_cast<std::uint8_t>(ctx_.gfx.getpixel(x, y));
@@ -104,7 +104,7 @@ std::uint8_t EditGrid::CellColor(int row, int column) const {
 
 void EditGrid::PaintCell(int row, int column, int colour) {
     if (!hasCell(row, column)) return;
-    if (CellColor(row, column) == colour) return;
+    if (CellColour(row, column) == colour) return;
     Graphics& g = ctx_.gfx;
     g.setfillstyle(FillStyle::Solid, colour);
     const HiddenPointer hidden(ctx_.mouse);

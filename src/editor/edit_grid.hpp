@@ -28,13 +28,13 @@ public:
     bool Resize(int rows, int columns);
     // Draws the frame, the panel and the grid lines; every cell is black.
     void Draw();
-    void SetFrameColor(std::uint8_t colour) { frame_.SetFaceColor(colour); }
+    void SetFrameColour(std::uint8_t colour) { frame_.SetFaceColour(colour); }
     // Paints the frame over the whole grid area, hiding the grid.
     void ShowFrame() { frame_.Show(); }
     // Paints the cell's interior; a cell outside the grid is left alone.
     void PaintCell(int row, int column, int colour);
 
-    std::uint8_t CellColor(int row, int column) const;
+    std::uint8_t CellColour(int row, int column) const;
     // (row, column) under a screen point; outside 1..rows / 1..columns is
     // "outside".
     std::pair<int, int> CellAt(int x, int y) const;

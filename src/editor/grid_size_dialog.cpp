@@ -15,12 +15,12 @@
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "platform/input/shown_pointer.hpp"
 #include "platform/input/zones.hpp"
 #include "platform/system/memory.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
 #include "ui/input_fields.hpp"
-#include "platform/input/shown_pointer.hpp"
 #include "ui/wait_for_zone.hpp"
 
 namespace kelp {
@@ -106,7 +106,7 @@ void ReadSize(Context& ctx, const Button& field, int y, std::int16_t& value) {
     const int labelTop = field.y1 + 4;
     const int fieldLeft = kSizeNumberX - kSizeNumberCells * w / 2;
     const int fieldTop = y - h / 2;
-    g.setfillstyle(FillStyle::Solid, field.faceColor);
+    g.setfillstyle(FillStyle::Solid, field.faceColour);
     g.bar(std::min(labelLeft, fieldLeft), std::min(labelTop, fieldTop),
           std::max(labelLeft, fieldLeft) + kSizeNumberCells * w - 1,
           std::max(labelTop, fieldTop) + h - 1);
@@ -141,7 +141,7 @@ private:
 
     private:
         void Redraw(std::uint8_t face) {
-            grid_.SetFaceColor(face);
+            grid_.SetFaceColour(face);
             grid_.ToggleDown();
             grid_.Show();
         }

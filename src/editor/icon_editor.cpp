@@ -71,7 +71,7 @@ void IconEditor::ShowWholeIcon() {
 
 void IconEditor::ShowView(std::uint8_t frameColour, int rowCount, int columnCount) {
     const HiddenPointer hidden(ctx_.mouse);
-    grid_.SetFrameColor(frameColour);
+    grid_.SetFrameColour(frameColour);
     grid_.ShowFrame();
     ResizeGrid(rowCount, columnCount);
     grid_.Draw();
@@ -98,8 +98,8 @@ void IconEditor::RebuildPreview() {
         preview_.Hide();
         const int half = grid_.columns() >> 1;
         preview_.Init(40 - half, 29, 47 - half + grid_.columns(), grid_.rows() + 34, "");
-        preview_.SetFaceColor(0);
-        preview_.SetClearColor(6);
+        preview_.SetFaceColour(0);
+        preview_.SetClearColour(6);
         preview_.ToggleDown();
         preview_.Show();
     }
@@ -113,7 +113,7 @@ void IconEditor::Refresh(int dx, int dy) {
     for (int row = 1; row <= grid_.rows(); ++row) {
         for (int column = 1; column <= grid_.columns(); ++column) {
             const int p = ctx_.gfx.getpixel(cellPixelX(column) - dx, cellPixelY(row) - dy);
-            if (p != grid_.CellColor(row, column)) grid_.PaintCell(row, column, p);
+            if (p != grid_.CellColour(row, column)) grid_.PaintCell(row, column, p);
         }
     }
 }

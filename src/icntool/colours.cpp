@@ -23,7 +23,7 @@ public:
 Colours Shown(const Graphics& graphics) {
     Colours colours;
     for (int c = 0; c < 16; ++c) {
-        const Rgb rgb = graphics.displayColor(c);
+        const Rgb rgb = graphics.displayColour(c);
         colours[std::size_t(c)] =
             Colour{static_cast<std::uint8_t>(rgb.red), static_cast<std::uint8_t>(rgb.green),
                    static_cast<std::uint8_t>(rgb.blue)};

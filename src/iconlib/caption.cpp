@@ -56,7 +56,7 @@ std::int16_t Word(int v) {
 }  // namespace
 
 CaptionBox DrawCaption(Context& ctx, int x, int y, int lineCount, int lineGap, int font,
-                       int charSize, std::string_view text, int highlightColor, std::int16_t& penX,
+                       int charSize, std::string_view text, int highlightColour, std::int16_t& penX,
                        std::int16_t& penY) {
     Graphics& g = ctx.gfx;
     int minX = 32'767, minY = 32'767, maxX = 0, maxY = 0;
@@ -107,7 +107,7 @@ CaptionBox DrawCaption(Context& ctx, int x, int y, int lineCount, int lineGap, i
                     highlight = !highlight;
                     if (highlight) {
                         saved = g.getcolor();
-                        g.setcolor(highlightColor);
+                        g.setcolor(highlightColour);
                     } else {
                         g.setcolor(saved);
                     }
@@ -133,7 +133,7 @@ CaptionBox DrawCaption(Context& ctx, int x, int y, int lineCount, int lineGap, i
                 case kOneHighlighted:
                     if (i + 1 < text.size()) {
                         const std::string one(1, text[++i]);
-                        g.setcolor(highlightColor);
+                        g.setcolor(highlightColour);
                         g.outtext(one);
                         cx += g.textwidth(one);
                         g.setcolor(saved);

@@ -28,7 +28,7 @@ struct CaptionBox {
 // 9, 10 and 13 are skipped without ending a run; other codes 1-25 are
 // skipped. A line is textheight("I") + lineGap high.
 CaptionBox DrawCaption(Context& ctx, int x, int y, int lineCount, int lineGap, int font,
-                       int charSize, std::string_view text, int highlightColor, std::int16_t& penX,
+                       int charSize, std::string_view text, int highlightColour, std::int16_t& penX,
                        std::int16_t& penY);
 
 }  // namespace kelp

@@ -18,7 +18,7 @@ std::int16_t Word(int v) {
 }  // namespace
 
 void DrawEntry(Context& ctx, int originX, int originY, int lineCount, int lineGap, int font,
-               int charSize, int itemTag, int highlightColor, const IconEntry& entry) {
+               int charSize, int itemTag, int highlightColour, const IconEntry& entry) {
     if (!entry.image.empty()) {
         const HiddenPointer hidden(ctx.mouse);
         originX += entry.x;
@@ -35,17 +35,17 @@ void DrawEntry(Context& ctx, int originX, int originY, int lineCount, int lineGa
     std::int16_t penX = Word(cx);
     std::int16_t penY = Word(cy);
     const CaptionBox box = DrawCaption(ctx, cx, cy, lineCount, lineGap, font, charSize,
-                                       entry.caption, highlightColor, penX, penY);
+                                       entry.caption, highlightColour, penX, penY);
     ctx.selection.Add(Word(cx), Word(cy), box.minX, box.minY, box.maxX, box.maxY, entry.caption,
                       Word(font), Word(charSize), static_cast<std::int8_t>(itemTag), entry.value,
                       false);
 }
 
 void DrawChain(Context& ctx, int originX, int originY, int lineCount, int lineGap, int font,
-               int charSize, int itemTag, int highlightColor, const IconEntry& first) {
+               int charSize, int itemTag, int highlightColour, const IconEntry& first) {
     for (const IconEntry* e = first.next.get(); e != nullptr; e = e->next.get()) {
         DrawEntry(ctx, originX, originY, lineCount, lineGap, font, charSize, itemTag,
-                  highlightColor, *e);
+                  highlightColour, *e);
     }
 }
 

@@ -88,9 +88,9 @@ private:
 
 // Draws one entry at the origin (its image, then its caption).
 void DrawEntry(Context& ctx, int originX, int originY, int lineCount, int lineGap, int font,
-               int charSize, int itemTag, int highlightColor, const IconEntry& entry);
+               int charSize, int itemTag, int highlightColour, const IconEntry& entry);
 // Draws every entry chained behind first (not first itself).
 void DrawChain(Context& ctx, int originX, int originY, int lineCount, int lineGap, int font,
-               int charSize, int itemTag, int highlightColor, const IconEntry& first);
+               int charSize, int itemTag, int highlightColour, const IconEntry& first);
 
 }  // namespace kelp

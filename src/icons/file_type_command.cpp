@@ -27,7 +27,7 @@ void DrawMenu(Button& panel, std::array<Button, 2>& entries) {
             FileTypeEntryRect(t), "//C1//JH//JV" + std::string(kFileTypeNames[t]));
     }
     Button& exitEntry = entries[1];
-    exitEntry.SetFaceColor(4);
+    exitEntry.SetFaceColour(4);
     panel.Init(kFileTypePanel, "");
     panel.SetSaveBackground(true);
     panel.Show();
@@ -44,7 +44,7 @@ void FileTypeCommand(Context& ctx, Document& document, Button& fileTypeButton) {
     Button panel(ctx);
     {
         const HiddenPointer hidden(mouse);
-        fileTypeButton.SetFaceColor(2);
+        fileTypeButton.SetFaceColour(2);
         fileTypeButton.ToggleDown();
         fileTypeButton.Show();
         DrawMenu(panel, entries);

@@ -15,11 +15,11 @@
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "platform/input/shown_pointer.hpp"
 #include "platform/input/zones.hpp"
 #include "platform/system/memory.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
-#include "platform/input/shown_pointer.hpp"
 #include "ui/wait_for_zone.hpp"
 
 namespace kelp {
@@ -88,7 +88,7 @@ private:
         IconEditor& editor = editor_;
         const ScreenRect frame = editor.gridFrame();
         table_.Init(frame, "");
-        table_.SetFaceColor(6);
+        table_.SetFaceColour(6);
         bar_.Init(ChoiceBarRect(frame, ctx_.gfx.getmaxy()), "");
         const auto onBar = [this](ScreenRect r) { return Moved(r, bar_.x1, bar_.y1); };
         firstPage_.Init(onBar(kFirstPageButton.rect), "");
@@ -97,7 +97,7 @@ private:
         exit_.Init(onBar(kChoiceExitButton.rect), kChoiceExitButton.label);
         nextPage_.Init(onBar(kNextPageButton.rect), "");
         nextPage_.icons.InitFromSpec(ctx_, std::string(kNextPageButton.icons), 1);
-        bar_.SetFaceColor(6);
+        bar_.SetFaceColour(6);
         bar_.SetSaveBackground(true);
         bar_.Show();
         for (Button* button : {&firstPage_, &nextPage_, &append_, &exit_})
@@ -173,7 +173,7 @@ private:
         const int y1 = row * cells_.height + table_.y1 + below;
         Button cell(ctx_);
         cell.Init(x1, y1, x1 + width + kIconFrame, y1 + height + kIconFrame, "");
-        cell.SetFaceColor(0);
+        cell.SetFaceColour(0);
         cell.icons.width = static_cast<std::int16_t>(width);
         cell.icons.height = static_cast<std::int16_t>(height);
         cell.icons.x = kIconInFrame;

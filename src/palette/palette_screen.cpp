@@ -126,7 +126,7 @@ private:
         Graphics& gfx = ctx_.gfx;
         for (int colour = 0; colour < static_cast<int>(kColourCount); ++colour) {
             swatch_.Init(SwatchRect(colour), "");
-            swatch_.SetFaceColor(0);
+            swatch_.SetFaceColour(0);
             swatch_.ToggleDown();
             swatch_.Show();
             const ScreenRect inside = SwatchInside(colour);
@@ -135,7 +135,7 @@ private:
             gfx.bar(inside.x1, inside.y1, inside.x2, inside.y2);
         }
         marker_.Init(MarkerRect(0), "");
-        marker_.SetFaceColor(0);
+        marker_.SetFaceColour(0);
         marker_.SetSaveBackground(true);
         marker_.Show();
 
@@ -169,7 +169,7 @@ private:
         const int column = (mouse.X() - kSwatchCellsX) / kSwatchStepX;
         selected_ = std::clamp(row * kSwatchesPerRow + column, 0, int(kColourCount) - 1);
         marker_.Init(MarkerRect(selected_), "");
-        marker_.SetFaceColor(static_cast<std::uint8_t>(selected_));
+        marker_.SetFaceColour(static_cast<std::uint8_t>(selected_));
         marker_.SetSaveBackground(true);
         marker_.Show();
         ShowColourName();

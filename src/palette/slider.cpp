@@ -85,7 +85,7 @@ void Slider::MoveKnob(double v) {
     Graphics& gfx = track_.context().gfx;
     const int colour = gfx.getcolor();
     gfx.setlinestyle(LineStyle::Solid, 0, kThickWidth);
-    DrawKnob(KnobX(value_), track_.faceColor);  // the old knob goes
+    DrawKnob(KnobX(value_), track_.faceColour);  // the old knob goes
     DrawKnob(KnobX(v), kKnobColour);
     gfx.setcolor(colour);
     SetValue(v);

@@ -67,9 +67,9 @@ constexpr std::array<Stamp, 33> kStamps{{
     {4, MainButton::Undo,                From::Left,   14,  40},
     {4, MainButton::Clear,               From::Left,   14,  70},
     {4, MainButton::Exit,                From::Left,   17, 100},
-    {4, MainButton::LeftColor,           From::Left,   17, 130},
-    {4, MainButton::BothColor,           From::Left,   17, 160},
-    {4, MainButton::RightColor,          From::Left,   17, 190},
+    {4, MainButton::LeftColour,           From::Left,   17, 130},
+    {4, MainButton::BothColour,           From::Left,   17, 160},
+    {4, MainButton::RightColour,          From::Left,   17, 190},
     {4, MainButton::PreviewBox,          From::Left,   18, 208},  // with the snapshot
 }};
 // clang-format on

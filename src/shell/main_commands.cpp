@@ -63,7 +63,7 @@ void MainCommands::Run(Command command) {
     static constexpr std::array<Row, kCommandCount + 1> kTable{{
         {Command::None,                &MainCommands::Nothing},  // a press outside every zone
         {Command::DrawInGrid,          &MainCommands::DrawInGrid},
-        {Command::PickColor,           &MainCommands::PickColor},
+        {Command::PickColour,           &MainCommands::PickColour},
         {Command::GridLock,            &MainCommands::ToggleGridLock},
         {Command::ToolPixel,           &MainCommands::SelectTool},
         {Command::ToolLine,            &MainCommands::SelectTool},
@@ -107,7 +107,7 @@ void MainCommands::Run(Command command) {
 }
 
 bool MainCommands::LoopWaitsForRelease(Command command) {
-    if (command == Command::PickColor) return false;
+    if (command == Command::PickColour) return false;
     return !(command == Command::DrawInGrid &&
              tools_.Find(screen_.drawing().tool).drive() == ToolDrive::EveryPass);
 }
@@ -119,8 +119,8 @@ void MainCommands::DrawInGrid(Command) {
     // Undo takes back a whole shape, fill, paste or magnify step; pixel
     // strokes go back to the snapshot before them.
     if (drawing.tool != ToolKind::Pixel) screen_.editor().TakeSnapshot();
-    TakeStrokeColor(drawing, mouse.Buttons());
-    RunTool(tools_.Find(drawing.tool), mouse, drawing.strokeColor);
+    TakeStrokeColour(drawing, mouse.Buttons());
+    RunTool(tools_.Find(drawing.tool), mouse, drawing.strokeColour);
     if (drawing.tool == ToolKind::Magnify) {
         // The magnify button stays down while the view is magnified; drawing
         // goes on with the pixel tool.
@@ -132,11 +132,11 @@ void MainCommands::DrawInGrid(Command) {
 void MainCommands::SetColour(ColourSlot slot, std::uint16_t colour) {
     screen_.drawing().colour(slot) = colour;
     Button& b = screen_.button(ButtonOfColour(slot));
-    b.SetFaceColor(static_cast<std::uint8_t>(colour));
+    b.SetFaceColour(static_cast<std::uint8_t>(colour));
     b.Show();
 }
 
-void MainCommands::PickColor(Command) {
+void MainCommands::PickColour(Command) {
     MouseDevice& mouse = screen_.context().mouse;
     const auto slot = SlotOfButtons(mouse.Buttons());
     const std::uint16_t colour = static_cast<std::uint16_t>((mouse.X() - 1) / 40);

@@ -33,7 +33,7 @@ private:
     // command it runs for.
     void Nothing(Command) {}
     void DrawInGrid(Command);
-    void PickColor(Command);
+    void PickColour(Command);
     // The colour of a slot, shown as its Button's face.
     void SetColour(ColourSlot slot, std::uint16_t colour);
     void ToggleGridLock(Command);

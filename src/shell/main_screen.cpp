@@ -72,8 +72,8 @@ void MainScreen::BuildMainScreen(const std::string& request) {
         infoText_.Init(190, maxY - 144, 450, maxY - 44, kInfoSecondText);
         leftPanel.Init(1, 24, 86, maxY - 42, "");
         rightPanel.Init(546, 24, 639, maxY - 42, "");
-        leftPanel.SetFaceColor(6);
-        rightPanel.SetFaceColor(6);
+        leftPanel.SetFaceColour(6);
+        rightPanel.SetFaceColour(6);
         if (screenName_.empty()) InitFirstButtons();
 
         g.setfillstyle(FillStyle::Solid, 1);
@@ -82,7 +82,7 @@ void MainScreen::BuildMainScreen(const std::string& request) {
         g.outtextxy(7, 4, kMenuBarText);
         ForEachButton(MainButton::LeftPanel, MainButton::Exit,
                       [&](MainButton b) { button(b).Show(); });
-        ForEachButton(MainButton::LeftColor, MainButton::RightColor,
+        ForEachButton(MainButton::LeftColour, MainButton::RightColour,
                       [&](MainButton b) { button(b).Show(); });
         DrawColourBar();
         editor_.ShowStartIcon();
@@ -115,7 +115,7 @@ void MainScreen::InitFirstButtons() {
         const ButtonSpec& spec = SpecOf(id);
         Button& b = button(id);
         b.Init(spec.x1, spec.y1, spec.x2, spec.y2, spec.label);
-        b.SetFaceColor(spec.faceColor);
+        b.SetFaceColour(spec.faceColour);
         b.SetSaveBackground(spec.savesBackground);
         if (!spec.icons.empty()) b.icons.InitFromSpec(ctx_, std::string(spec.icons), 1);
     });
@@ -147,7 +147,7 @@ void MainScreen::DrawColourBar() {
     for (int i = 0; i < 16; ++i) {
         swatch.Done();
         swatch.Init(40 * i + 3, maxY - 31, 40 * i + 39, maxY - 2, "");
-        swatch.SetFaceColor(0);
+        swatch.SetFaceColour(0);
         swatch.Show();
         swatch.ToggleDown();
         g.setfillstyle(FillStyle::Solid, i);

@@ -38,9 +38,9 @@ const std::array<ButtonSpec, kMainButtonCount + 1> kMainButtons{{
     {92, 26, 540, 306, "", 7, false, false, ""},                             // 28 help box
     {178, 20, 331, 84, "", 7, false, true, ""},                              // 29 video-mode menu
     {309, 20, 462, 84, "", 7, false, false, ""},                             // 30 set up, never shown
-    {7, 255, 80, 269, "//CF//JH//JVL Color", 7, false, false, ""},           // 31 leftColor
-    {7, 272, 80, 286, "//CF//JH//JVLR Color", 8, false, false, ""},          // 32 bothColor
-    {7, 289, 80, 303, "//CF//JH//JVR Color", 0, false, false, ""},           // 33 rightColor
+    {7, 255, 80, 269, "//CF//JH//JVL Color", 7, false, false, ""},           // 31 leftColour
+    {7, 272, 80, 286, "//CF//JH//JVLR Color", 8, false, false, ""},          // 32 bothColour
+    {7, 289, 80, 303, "//CF//JH//JVR Color", 0, false, false, ""},           // 33 rightColour
     {25, 31, 25, 31, "", 6, false, false, ""},                               // 34 preview box
     {0, 0, 0, 0, "", 0, false, false, ""},                                   // 35 colour swatch
     {7, 153, 120, 178, "FileName", 7, false, true, ""},                      // 36 file name field
@@ -86,13 +86,13 @@ MainButton ButtonOfTool(ToolKind tool) {
 MainButton ButtonOfColour(ColourSlot slot) {
     switch (slot) {
         case ColourSlot::Left:
-            return MainButton::LeftColor;
+            return MainButton::LeftColour;
         case ColourSlot::Right:
-            return MainButton::RightColor;
+            return MainButton::RightColour;
         case ColourSlot::Both:
             break;
     }
-    return MainButton::BothColor;
+    return MainButton::BothColour;
 }
 
 const ButtonSpec& SpecOf(MainButton button) {

@@ -19,7 +19,7 @@ namespace kelp {
 enum class Command : std::uint8_t {
     None,  // a press outside every zone
     DrawInGrid,
-    PickColor,
+    PickColour,
     GridLock,
     ToolPixel,
     ToolLine,
@@ -87,9 +87,9 @@ enum class MainButton : std::uint8_t {
     HelpBox,
     VideoModeMenu,
     SpareMenu,  // set up, never shown
-    LeftColor,
-    BothColor,
-    RightColor,
+    LeftColour,
+    BothColour,
+    RightColour,
     PreviewBox,
     Swatch,
     FileNameField,
@@ -169,7 +169,7 @@ inline constexpr std::array<HotZone, 30> kMainZones{{
 struct ButtonSpec {
     std::int16_t x1, y1, x2, y2;
     std::string_view label;
-    std::uint8_t faceColor;  // 7 is the Button default
+    std::uint8_t faceColour;  // 7 is the Button default
     bool downAtStart;
     bool savesBackground;
     std::string_view icons;  // icon specification, empty for none

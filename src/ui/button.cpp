@@ -28,8 +28,8 @@ void Button::Init(int left, int top, int right, int bottom, std::string_view tex
     x2 = static_cast<std::int16_t>(right);
     y2 = static_cast<std::int16_t>(bottom);
     shown = false;
-    faceColor = 7;
-    clearColor = 0;
+    faceColour = 7;
+    clearColour = 0;
     frameWidth = 1;
     label = std::string(text.substr(0, kMaxLabel));
     down = false;
@@ -113,7 +113,7 @@ void Button::Show() {
     RestoreBackground();
     if (saveBackground && !SaveBackground()) return;
     const int colour = gfx.getcolor();
-    gfx.setfillstyle(FillStyle::Solid, faceColor);
+    gfx.setfillstyle(FillStyle::Solid, faceColour);
     gfx.bar(x1, y1, x2, y2);
     gfx.setlinestyle(LineStyle::Solid, 0, frameWidth);
     DrawFrame();
@@ -134,7 +134,7 @@ void Button::Hide() {
         // rather than kept until the next Show.
         ReleaseBackground();
         Graphics& gfx = ctx_->gfx;
-        gfx.setfillstyle(FillStyle::Solid, clearColor);
+        gfx.setfillstyle(FillStyle::Solid, clearColour);
         gfx.bar(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
     }
     shown = false;
@@ -190,8 +190,8 @@ bool Button::Press() {
     const std::array<HotZone, 1> zone{ClickZone(*this)};
     const WordList zones = MakeZoneList(zone);
 
-    const std::uint8_t face = faceColor;
-    faceColor = 4;
+    const std::uint8_t face = faceColour;
+    faceColour = 4;
     ToggleAndShow();
 
     mouse.Flush();
@@ -201,7 +201,7 @@ bool Button::Press() {
     } while (mouse.Buttons() == 0);
     const bool hit = mouse.ZoneIndex() == 1;
 
-    faceColor = face;
+    faceColour = face;
     ToggleAndShow();
     return hit;
 }

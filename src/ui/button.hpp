@@ -37,7 +37,7 @@ public:
     // second Show without Hide never loses the screen under the Button.
     void Show();
     // Puts the saved background back, or clears the rectangle enlarged by
-    // one pixel with clearColor.
+    // one pixel with clearColour.
     void Hide();
     // Draws a copy with its upper-left corner at (x, y). The rectangle,
     // down, shown as Show leaves it, and a background held by the Button
@@ -50,8 +50,8 @@ public:
     // all buttons are up; true for a left or right press on the Button. The
     // Button is back in its previous state afterwards.
     bool Press();
-    void SetFaceColor(std::uint8_t colour) { faceColor = colour; }
-    void SetClearColor(std::uint8_t colour) { clearColor = colour; }
+    void SetFaceColour(std::uint8_t colour) { faceColour = colour; }
+    void SetClearColour(std::uint8_t colour) { clearColour = colour; }
     void SetSaveBackground(bool on) { saveBackground = on; }
 
     Context& context() const { return *ctx_; }
@@ -61,8 +61,8 @@ public:
     std::int16_t x2 = 0;
     std::int16_t y2 = 0;
     bool shown = false;
-    std::uint8_t faceColor = 7;
-    std::uint8_t clearColor = 0;
+    std::uint8_t faceColour = 7;
+    std::uint8_t clearColour = 0;
     std::uint8_t frameWidth = 1;
     std::string label;  // at most 255 characters
     bool down = false;

@@ -101,9 +101,9 @@ TEST_F(EditGridTest, SmallCellsReadTheirOwnColour) {
     ASSERT_TRUE(grid.Resize(64, 64));
     grid.Draw();
     grid.PaintCell(10, 10, 12);
-    EXPECT_EQ(grid.CellColor(10, 10), 12);
-    EXPECT_EQ(grid.CellColor(11, 10), 0);
-    EXPECT_EQ(grid.CellColor(10, 11), 0);
+    EXPECT_EQ(grid.CellColour(10, 10), 12);
+    EXPECT_EQ(grid.CellColour(11, 10), 0);
+    EXPECT_EQ(grid.CellColour(10, 11), 0);
 }
 
 TEST_F(EditGridTest, DrawShowsLinesAndBlackCells) {

@@ -50,7 +50,7 @@ TEST_F(FloodFill64, PassesGoOnFromTheLastPendingNeighbourUntilTheRegionIsFull) {
     FillAt(0, 0, 12);
     EXPECT_EQ(Count(12), 32 * 64 + 32);
     EXPECT_EQ(Count(0), 0);
-    EXPECT_EQ(editor.grid().CellColor(64, 1), 12) << "the grid shows the fill";
+    EXPECT_EQ(editor.grid().CellColour(64, 1), 12) << "the grid shows the fill";
 }
 
 // An open 4,096-pixel icon takes more than one pass; what a click leaves

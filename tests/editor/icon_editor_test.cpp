@@ -18,7 +18,7 @@ namespace {
 // start-up grid of 20 x 32 cells.
 class IconEditorTest : public test::EditorFixture {
 protected:
-    int CellColour(int row, int column) const { return editor.grid().CellColor(row, column); }
+    int CellColour(int row, int column) const { return editor.grid().CellColour(row, column); }
     int IconPixel(int c, int r) const {
         return s.platform.graphics.pixel(editor.iconX(c), editor.iconY(r));
     }

@@ -39,10 +39,10 @@ protected:
     ::testing::AssertionResult CellsAre(int colour) {
         for (int row = 1; row <= editor.rows(); ++row) {
             for (int column = 1; column <= editor.columns(); ++column) {
-                if (editor.grid().CellColor(row, column) != colour)
+                if (editor.grid().CellColour(row, column) != colour)
                     return ::testing::AssertionFailure()
                            << "cell (" << row << ", " << column << ") is "
-                           << int{editor.grid().CellColor(row, column)};
+                           << int{editor.grid().CellColour(row, column)};
             }
         }
         return ::testing::AssertionSuccess();
@@ -97,8 +97,8 @@ TEST_F(ShiftUndoClearTest, AShiftWhileMagnifiedMovesTheWholeIconUnderTheWindow) 
     EXPECT_TRUE(IconMatches(19, 15, "B0"));
     EXPECT_TRUE(IconMatches(0, 0, "0")) << "pushed out at the left edge";
     // The pixel from beside the window shows in its last column.
-    EXPECT_EQ(editor.grid().CellColor(3, 10), 12);
-    EXPECT_EQ(editor.grid().CellColor(3, 9), 0);
+    EXPECT_EQ(editor.grid().CellColour(3, 10), 12);
+    EXPECT_EQ(editor.grid().CellColour(3, 9), 0);
 }
 
 TEST_F(ShiftUndoClearTest, AShiftWithoutMemoryForItsImageIsFatal) {

@@ -81,7 +81,7 @@ inline Rgb Levels(int red, int green, int blue) {
     return {red * 255 / 63, green * 255 / 63, blue * 255 / 63};
 }
 inline ::testing::AssertionResult Displays(const Graphics& g, int c, Rgb expected) {
-    const Rgb shown = g.displayColor(c);
+    const Rgb shown = g.displayColour(c);
     if (shown.red == expected.red && shown.green == expected.green && shown.blue == expected.blue) {
         return ::testing::AssertionSuccess();
     }

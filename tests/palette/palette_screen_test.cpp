@@ -28,7 +28,7 @@ TEST(PaletteScreen, OnEgaShowsANoticeUntilContinueAndChangesNothing) {
     ASSERT_EQ(g.getmaxmode(), 1);
     s.mouse.Init();
     s.mouse.ShowPointer();
-    const Rgb red = g.displayColor(4);
+    const Rgb red = g.displayColour(4);
 
     Palette palette;
     palette.table[4].red = 10;
@@ -54,7 +54,7 @@ TEST(PaletteScreen, OnEgaShowsANoticeUntilContinueAndChangesNothing) {
     EXPECT_TRUE(looked);
     EXPECT_EQ(palette.table, before.table);
     EXPECT_EQ(palette.fileName, before.fileName);
-    const Rgb now = g.displayColor(4);
+    const Rgb now = g.displayColour(4);
     EXPECT_EQ(now.red, red.red);
     EXPECT_EQ(now.green, red.green);
     EXPECT_EQ(now.blue, red.blue);
@@ -76,7 +76,7 @@ TEST(PaletteScreen, AHeldSliderChangesTheFrameOnlyWhenItsValueChanges) {
     test::Click(s, test::palette::kMenuEntry).idle(3);
     s.move(start.x, start.y).idle(2).press().idle(2).checkpoint([&] {
         generation = g.generation();
-        colour = g.displayColor(0);
+        colour = g.displayColour(0);
         knob = test::palette::KnobOf(g, test::palette::kRed);
         g.takeChanges();
     });
@@ -85,15 +85,15 @@ TEST(PaletteScreen, AHeldSliderChangesTheFrameOnlyWhenItsValueChanges) {
         const FrameChanges::Taken changes = g.takeChanges();
         EXPECT_FALSE(changes.whole);
         EXPECT_TRUE(changes.areas.empty());
-        EXPECT_EQ(g.displayColor(0), colour);
+        EXPECT_EQ(g.displayColour(0), colour);
     });
     // Three units to the right: the red of colour 0 grows, the knob follows.
     s.move(start.x + 16, start.y).idle(2).checkpoint([&] {
         looked = true;
         EXPECT_NE(g.generation(), generation);
-        EXPECT_GT(g.displayColor(0).red, colour.red);
-        EXPECT_EQ(g.displayColor(0).green, colour.green);
-        EXPECT_EQ(g.displayColor(0).blue, colour.blue);
+        EXPECT_GT(g.displayColour(0).red, colour.red);
+        EXPECT_EQ(g.displayColour(0).green, colour.green);
+        EXPECT_EQ(g.displayColour(0).blue, colour.blue);
         EXPECT_EQ(test::palette::KnobOf(g, test::palette::kRed), knob + 16);
         generation = g.generation();
     });

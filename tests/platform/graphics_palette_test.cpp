@@ -24,7 +24,7 @@ TEST_F(PaletteTest, DefaultsAreTheEgaMapAndItsColours) {
                                               56, 57, 58, 59, 60, 61, 62, 63};
     EXPECT_EQ(gfx.getpalette(), ega);
     for (int c = 0; c < 16; ++c) {
-        const Rgb shown = gfx.displayColor(c);
+        const Rgb shown = gfx.displayColour(c);
         EXPECT_TRUE(SameRgb(shown, kDefaultColours[c]))
             << "colour " << c << ": " << shown.red << ", " << shown.green << ", " << shown.blue;
     }
@@ -34,21 +34,21 @@ TEST_F(PaletteTest, SetrgbpaletteRecoloursTheEntryAtOnce) {
     const std::uint64_t before = gfx.generation();
     gfx.setrgbpalette(20, 63, 0, 21);  // entry 20 shows colour 6
     EXPECT_GT(gfx.generation(), before);
-    EXPECT_TRUE(SameRgb(gfx.displayColor(6), Rgb{255, 0, 85}));
+    EXPECT_TRUE(SameRgb(gfx.displayColour(6), Rgb{255, 0, 85}));
     EXPECT_EQ(gfx.getpalette()[6], 20) << "the map is unchanged";
     for (int c : {0, 5, 7, 15})
-        EXPECT_TRUE(SameRgb(gfx.displayColor(c), kDefaultColours[c]));
+        EXPECT_TRUE(SameRgb(gfx.displayColour(c), kDefaultColours[c]));
 
     gfx.setrgbpalette(7, 64 + 10, 128, 63 + 64);  // only the low 6 bits count
-    EXPECT_TRUE(SameRgb(gfx.displayColor(7), Rgb{10 * 255 / 63, 0, 255}));
+    EXPECT_TRUE(SameRgb(gfx.displayColour(7), Rgb{10 * 255 / 63, 0, 255}));
 
     gfx.setrgbpalette(64, 1, 1, 1);  // no such entry
     gfx.setrgbpalette(-1, 1, 1, 1);
     for (int c = 8; c < 16; ++c)
-        EXPECT_TRUE(SameRgb(gfx.displayColor(c), kDefaultColours[c]));
+        EXPECT_TRUE(SameRgb(gfx.displayColour(c), kDefaultColours[c]));
 
     gfx.setrgbpalette(6, 63, 63, 63);  // an entry no colour shows by default
-    EXPECT_TRUE(SameRgb(gfx.displayColor(6), Rgb{255, 0, 85}));
+    EXPECT_TRUE(SameRgb(gfx.displayColour(6), Rgb{255, 0, 85}));
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void ExpectDefaults(Graphics& gfx, int height) {
     const std::array<std::uint8_t, 16> ega = {0,  1,  2,  3,  4,  5,  20, 7,
                                               56, 57, 58, 59, 60, 61, 62, 63};
     EXPECT_EQ(gfx.getpalette(), ega);
-    EXPECT_EQ(gfx.displayColor(6).green, 85) << "the RGB table is back to the default";
+    EXPECT_EQ(gfx.displayColour(6).green, 85) << "the RGB table is back to the default";
     for (int y = 0; y < height; y += 7) {
         for (int x = 0; x < 640; x += 5)
             ASSERT_EQ(gfx.pixel(x, y), 0) << x << ", " << y;

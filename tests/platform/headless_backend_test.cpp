@@ -190,11 +190,11 @@ TEST_F(SaveFramePngTest, WritesTheFrameInItsDisplayedColours) {
         EXPECT_EQ(png.width, 640);
         EXPECT_EQ(png.height, g.getmaxy() + 1);
         for (int c = 0; c < 16; ++c)
-            EXPECT_EQ(Tie(png.at(c, 0)), Tie(g.displayColor(c))) << "colour " << c;
+            EXPECT_EQ(Tie(png.at(c, 0)), Tie(g.displayColour(c))) << "colour " << c;
         EXPECT_EQ(png.at(4, 0).red, 255);  // the palette change shows
         EXPECT_EQ(png.at(4, 0).blue, 0);
-        EXPECT_EQ(Tie(png.at(639, png.height - 1)), Tie(g.displayColor(14)));
-        EXPECT_EQ(Tie(png.at(320, 100)), Tie(g.displayColor(0)));
+        EXPECT_EQ(Tie(png.at(639, png.height - 1)), Tie(g.displayColour(14)));
+        EXPECT_EQ(Tie(png.at(320, 100)), Tie(g.displayColour(0)));
     }
 }
 

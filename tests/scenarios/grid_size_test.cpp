@@ -177,13 +177,13 @@ TEST(GridSize, TheDialogShowsTheSizeOnAGreenPressedGridButton) {
         EXPECT_TRUE(test::RegionMatches(g, 94 + 8 * 8, 126, test::TextPicture(" 20", 1, 7)));
         EXPECT_TRUE(test::RegionMatches(g, 94, 109, test::TextPicture("Width:  ", 8, 7)));
         EXPECT_TRUE(test::RegionMatches(g, 94, 126, test::TextPicture("Height: ", 8, 7)));
-        EXPECT_TRUE(FaceShows(g, MainButton::GridExit, SpecOf(MainButton::GridExit).faceColor))
+        EXPECT_TRUE(FaceShows(g, MainButton::GridExit, SpecOf(MainButton::GridExit).faceColour))
             << "Exit is red";
     });
     Leave(s, kDialogExit);
     Look(s, [&] {
         EXPECT_TRUE(
-            FaceShows(run.gfx(), MainButton::GridSize, SpecOf(MainButton::GridSize).faceColor))
+            FaceShows(run.gfx(), MainButton::GridSize, SpecOf(MainButton::GridSize).faceColour))
             << "the Grid button is grey again";
         EXPECT_TRUE(test::ButtonUp(run.gfx(), MainButton::GridSize)) << "and raised";
     });

@@ -86,9 +86,9 @@ const std::vector<Stamp> kStamps{
     {4, "Undo",           MainButton::Undo,                106,  66},
     {4, "Clear",          MainButton::Clear,               106,  96},
     {4, "Exit",           MainButton::Exit,                109, 126},
-    {4, "L Color",        MainButton::LeftColor,           109, 156},
-    {4, "LR Color",       MainButton::BothColor,           109, 186},
-    {4, "R Color",        MainButton::RightColor,          109, 216},
+    {4, "L Color",        MainButton::LeftColour,           109, 156},
+    {4, "LR Color",       MainButton::BothColour,           109, 186},
+    {4, "R Color",        MainButton::RightColour,          109, 216},
 };
 // clang-format on
 

@@ -60,7 +60,7 @@ struct Screen {
 Screen Look(const Graphics& g) {
     Screen s{test::FrameCopy(g), {}};
     for (int c = 0; c < 16; ++c)
-        s.colours[static_cast<std::size_t>(c)] = g.displayColor(c);
+        s.colours[static_cast<std::size_t>(c)] = g.displayColour(c);
     return s;
 }
 

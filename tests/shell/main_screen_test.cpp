@@ -72,8 +72,8 @@ TEST_F(MainScreenBuild, ARebuildKeepsTheButtonsStateAndTheSameRequestRedrawsNoth
     screen.button(MainButton::ToolLine).ToggleDown();
     screen.drawing().tool = ToolKind::Line;
     screen.editor().ToggleGridLock();
-    screen.drawing().leftColor = 4;
-    screen.button(MainButton::LeftColor).SetFaceColor(4);
+    screen.drawing().leftColour = 4;
+    screen.button(MainButton::LeftColour).SetFaceColour(4);
 
     screen.BuildMainScreen("VGA 2");
     const Graphics& g = s.gfx();

@@ -53,11 +53,11 @@ std::string GridAgreesWithPreview(MainScreen& screen) {
             const int top = grid.top() + (row - 1) * grid.cellHeight() + 1;
             const int right = grid.left() + column * grid.cellWidth() - 1;
             const int bottom = grid.top() + row * grid.cellHeight() - 1;
-            if (grid.CellColor(row, column) != icon || g.getpixel(left, top) != icon ||
+            if (grid.CellColour(row, column) != icon || g.getpixel(left, top) != icon ||
                 g.getpixel(right, bottom) != icon) {
                 std::ostringstream out;
                 out << "grid cell (" << row << ", " << column << ") shows colour "
-                    << int(grid.CellColor(row, column)) << ", the preview's pixel is " << icon;
+                    << int(grid.CellColour(row, column)) << ", the preview's pixel is " << icon;
                 return out.str();
             }
         }

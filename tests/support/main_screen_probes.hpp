@@ -82,9 +82,9 @@ inline Point FacePoint(MainButton button) {
             return {corner.x + 2, corner.y + 4};
         case MainButton::GridSize:
             return {corner.x + 3, corner.y + 8};
-        case MainButton::LeftColor:
-        case MainButton::BothColor:
-        case MainButton::RightColor:
+        case MainButton::LeftColour:
+        case MainButton::BothColour:
+        case MainButton::RightColour:
             return {corner.x + 3, corner.y + 2};
         default:
             return {corner.x + 3, corner.y + 4};

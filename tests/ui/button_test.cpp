@@ -160,7 +160,7 @@ TEST(Button, HideWithoutSavedBackgroundClearsTheEnlargedRectangle) {
         const Rect r{100, 100, 120, 110};
         const std::string pattern = screen.around(r, 2);
         Button b = screen.make(r, "x");
-        b.SetClearColor(5);
+        b.SetClearColour(5);
         b.SetSaveBackground(before != Before::ShownWithoutSaving);
         if (before != Before::NeverShown) b.Show();
         if (before == Before::ShownAndHidden) b.Hide();
@@ -374,7 +374,7 @@ TEST(Button, PressArmsAndWaitsForTheConfirmingPress) {
         EXPECT_TRUE(armed);
         EXPECT_FALSE(b.IsDown());
         EXPECT_TRUE(b.shown);
-        EXPECT_EQ(b.faceColor, 7);
+        EXPECT_EQ(b.faceColour, 7);
         EXPECT_EQ(s.mouse.showLevel(), 1);
         s.mouse.HidePointer();
         EXPECT_TRUE(PanelAt(gfx, 100, 100, 160, 120, true, 7, '0'));

@@ -15,18 +15,18 @@ bool SaveFramePng(const Graphics& graphics, const std::string& path) {
     const int width = graphics.width();
     const int height = graphics.height();
 
-    std::array<Rgb, 16> colors;
+    std::array<Rgb, 16> colours;
     for (int c = 0; c < 16; ++c)
-        colors[c] = graphics.displayColor(c);
+        colours[c] = graphics.displayColour(c);
 
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     std::size_t at = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Rgb& color = colors[graphics.pixel(x, y) & 15];
-            rgb[at++] = static_cast<std::uint8_t>(color.red);
-            rgb[at++] = static_cast<std::uint8_t>(color.green);
-            rgb[at++] = static_cast<std::uint8_t>(color.blue);
+            const Rgb& colour = colours[graphics.pixel(x, y) & 15];
+            rgb[at++] = static_cast<std::uint8_t>(colour.red);
+            rgb[at++] = static_cast<std::uint8_t>(colour.green);
+            rgb[at++] = static_cast<std::uint8_t>(colour.blue);
         }
     }
 

@@ -189,11 +189,11 @@ void Graphics::clearFrame() {
 }
 
 void Graphics::setDefaults() {
-    color_ = 15;
+    colour_ = 15;
     writeMode_ = WriteMode::Copy;
     lineSettings_ = LineSettings{};
     fillStyle_ = FillStyle::Solid;
-    fillColor_ = 15;
+    fillColour_ = 15;
     viewport_ = ViewPort{0, 0, kWidth - 1, height_ - 1, true};
     cpX_ = 0;
     cpY_ = 0;
@@ -203,11 +203,11 @@ void Graphics::setDefaults() {
 
 // --- State -------------------------------------------------------------------
 
-void Graphics::setcolor(int color) {
-    color_ = color & 15;
+void Graphics::setcolor(int colour) {
+    colour_ = colour & 15;
 }
 int Graphics::getcolor() const {
-    return color_;
+    return colour_;
 }
 
 void Graphics::setwritemode(WriteMode mode) {
@@ -231,17 +231,17 @@ LineSettings Graphics::getlinesettings() const {
     return lineSettings_;
 }
 
-void Graphics::setfillstyle(FillStyle style, int color) {
+void Graphics::setfillstyle(FillStyle style, int colour) {
     if (style != FillStyle::Empty && style != FillStyle::Solid) {
         result_ = grError;
         return;
     }
     fillStyle_ = style;
-    fillColor_ = color & 15;
+    fillColour_ = colour & 15;
 }
 
 int Graphics::fillValue() const {
-    return fillStyle_ == FillStyle::Empty ? 0 : fillColor_;
+    return fillStyle_ == FillStyle::Empty ? 0 : fillColour_;
 }
 
 void Graphics::setviewport(int left, int top, int right, int bottom, bool clip) {

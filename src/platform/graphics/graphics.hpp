@@ -119,14 +119,14 @@ public:
     void cleardevice();
 
     // --- State ------------------------------------------------------------
-    void setcolor(int color);
+    void setcolor(int colour);
     int getcolor() const;
     // XOR affects line and rectangle only; everything else copies.
     void setwritemode(WriteMode mode);
     // Thickness 1 or 3 (else grError); the pattern counts for LineStyle::User.
     void setlinestyle(LineStyle style, std::uint16_t pattern, int thickness);
     LineSettings getlinesettings() const;
-    void setfillstyle(FillStyle style, int color);
+    void setfillstyle(FillStyle style, int colour);
     // Moves the origin to (left, top) and the current position to it; with clip
     // all drawing stays inside. A rectangle not on the screen is refused (grError).
     void setviewport(int left, int top, int right, int bottom, bool clip);
@@ -143,7 +143,7 @@ public:
     // Fills the 4-connected region around the seed that is bounded by the
     // border colour (and the clipping area) with the fill colour.
     void floodfill(int x, int y, int border);
-    void putpixel(int x, int y, int color);
+    void putpixel(int x, int y, int colour);
     int getpixel(int x, int y) const;  // 0 off the screen
 
     // --- Images in the planar ImageBuffer layout ---------------------------
@@ -181,7 +181,7 @@ public:
     // The rows of the open mode, width() bytes each.
     std::span<const std::uint8_t> frame() const;
     // The displayed colour of colour number c, 8 bits per channel.
-    Rgb displayColor(int color) const;
+    Rgb displayColour(int colour) const;
     // Grows with every change of a pixel or of the palette, so a backend can
     // tell whether the frame it shows is stale.
     std::uint64_t generation() const { return generation_; }
@@ -210,10 +210,10 @@ private:
     // far off the screen either way, are held there so sums cannot overflow.
     int absX(int x) const;
     int absY(int y) const;
-    Rect clipRect() const;                   // the screen, narrowed to the viewport with clip on
-    void store(int x, int y, int color);     // absolute, inside the screen
-    void plot(int x, int y, int color);      // absolute, clipped, write mode aware
-    void plotCopy(int x, int y, int color);  // absolute, clipped, copy
+    Rect clipRect() const;                    // the screen, narrowed to the viewport with clip on
+    void store(int x, int y, int colour);     // absolute, inside the screen
+    void plot(int x, int y, int colour);      // absolute, clipped, write mode aware
+    void plotCopy(int x, int y, int colour);  // absolute, clipped, copy
     void drawText(int x, int y, std::string_view text);
     int fillValue() const;  // the colour bar and floodfill paint with
 
@@ -227,11 +227,11 @@ private:
     int mode_ = 0;
     int height_ = 350;
     mutable int result_ = grOk;  // getimage reports a buffer too small
-    int color_ = 15;
+    int colour_ = 15;
     WriteMode writeMode_ = WriteMode::Copy;
     LineSettings lineSettings_{};
     FillStyle fillStyle_ = FillStyle::Solid;
-    int fillColor_ = 15;
+    int fillColour_ = 15;
     ViewPort viewport_{};
     int cpX_ = 0;
     int cpY_ = 0;

@@ -160,9 +160,9 @@ Graphics::Rect Graphics::clipRect() const {
     return r;
 }
 
-void Graphics::store(int x, int y, int color) {
+void Graphics::store(int x, int y, int colour) {
     std::uint8_t& at = frame_[std::size_t(y) * kWidth + std::size_t(x)];
-    const auto value = static_cast<std::uint8_t>(color & 15);
+    const auto value = static_cast<std::uint8_t>(colour & 15);
     if (at != value) {
         at = value;
         ++generation_;
@@ -170,14 +170,14 @@ void Graphics::store(int x, int y, int color) {
     }
 }
 
-void Graphics::plot(int x, int y, int color) {
+void Graphics::plot(int x, int y, int colour) {
     if (!clipRect().contains(x, y)) return;
-    if (writeMode_ == WriteMode::Xor) color ^= pixel(x, y);
-    store(x, y, color);
+    if (writeMode_ == WriteMode::Xor) colour ^= pixel(x, y);
+    store(x, y, colour);
 }
 
-void Graphics::plotCopy(int x, int y, int color) {
-    if (clipRect().contains(x, y)) store(x, y, color);
+void Graphics::plotCopy(int x, int y, int colour) {
+    if (clipRect().contains(x, y)) store(x, y, colour);
 }
 
 std::uint8_t Graphics::pixel(int x, int y) const {
@@ -189,8 +189,8 @@ std::span<const std::uint8_t> Graphics::frame() const {
     return std::span<const std::uint8_t>(frame_).first(std::size_t(kWidth) * height_);
 }
 
-void Graphics::putpixel(int x, int y, int color) {
-    plotCopy(absX(x), absY(y), color);
+void Graphics::putpixel(int x, int y, int colour) {
+    plotCopy(absX(x), absY(y), colour);
 }
 
 int Graphics::getpixel(int x, int y) const {
@@ -205,7 +205,7 @@ void Graphics::line(int x1, int y1, int x2, int y2) {
     WalkLine(absX(x1), absY(y1), absX(x2), absY(y2), lineSettings_.thickness, clip.left, clip.right,
              clip.top, clip.bottom, [&](long long x, long long y, long long step) {
                  if (PatternBit(pattern, step) && clip.contains(int(x), int(y))) {
-                     plot(int(x), int(y), color_);
+                     plot(int(x), int(y), colour_);
                  }
              });
 }
@@ -240,7 +240,7 @@ void Graphics::rectangle(int x1, int y1, int x2, int y2) {
     std::sort(pixels.begin(), pixels.end());
     pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
     for (int at : pixels) {
-        plot(at % kWidth, at / kWidth, color_);
+        plot(at % kWidth, at / kWidth, colour_);
     }
 }
 
@@ -268,7 +268,7 @@ void Graphics::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, 
     WalkEllipseQuadrant(a, b, [&](int dx, int dy) {
         const std::pair<int, int> mirrors[] = {{dx, dy}, {dx, -dy}, {-dx, -dy}, {-dx, dy}};
         for (const auto& [mx, my] : mirrors) {
-            if (OnArc(mx, my, startAngle, endAngle)) plotCopy(cx + mx, cy + my, color_);
+            if (OnArc(mx, my, startAngle, endAngle)) plotCopy(cx + mx, cy + my, colour_);
         }
     });
 }

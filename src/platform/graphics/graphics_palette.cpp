@@ -55,8 +55,8 @@ void Graphics::setrgbpalette(int entry, int red, int green, int blue) {
     changes_.markAll();
 }
 
-Rgb Graphics::displayColor(int color) const {
-    const Rgb& level = rgbTable_[paletteMap_[std::size_t(color & 15)]];
+Rgb Graphics::displayColour(int colour) const {
+    const Rgb& level = rgbTable_[paletteMap_[std::size_t(colour & 15)]];
     return Rgb{ToEightBits(level.red), ToEightBits(level.green), ToEightBits(level.blue)};
 }
 

@@ -75,7 +75,7 @@ void Graphics::drawText(int x, int y, std::string_view text) {
                     for (int dx = 0; dx < size; ++dx) {
                         const int px = glyphLeft + col * size + dx;
                         const int py = top + row * size + dy;
-                        if (clip.contains(px, py)) store(px, py, color_);
+                        if (clip.contains(px, py)) store(px, py, colour_);
                     }
                 }
             }

@@ -356,7 +356,7 @@ void SdlBackend::present() {
 
     std::array<std::uint32_t, 16> palette;
     for (int c = 0; c < 16; ++c) {
-        const Rgb rgb = graphics_->displayColor(c);
+        const Rgb rgb = graphics_->displayColour(c);
         palette[c] = SDL_MapRGB(target->format, static_cast<Uint8>(rgb.red),
                                 static_cast<Uint8>(rgb.green), static_cast<Uint8>(rgb.blue));
     }
