@@ -30,6 +30,18 @@ constexpr std::size_t kFieldLength = 12;
 
 }  // namespace
 
+std::int16_t CountChosenFile(Context& ctx, std::string_view name, std::uint8_t fileType) {
+    // One read of the file decides whether it is an icon file and gives its
+    // count: a file that another program changes meanwhile is counted as
+    // the read found it.
+    const Result<OpenFile> file = OpenIconFile(name);
+    if (!file) return 0;
+    const Result<IconFileSnapshot> read = ReadIconFile(*file, name);
+    if (read) return NextIconNumber(*read, fileType);
+    AskUser(ctx, ErrorMessage(read.reason()), "", "Continue", "");
+    return 0;
+}
+
 void FileNameCommand(IconEditor& editor, Document& document, const FileNameButtons& buttons,
                      FileSelector& selector) {
     Context& ctx = editor.context();
@@ -70,18 +82,7 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
         }
     }
 
-    // One read of the file decides whether it is an icon file and gives its
-    // count: a file that another program changes meanwhile is counted as
-    // the read found it.
-    std::int16_t next = 0;
-    if (const Result<OpenFile> file = OpenIconFile(text)) {
-        const Result<IconFileSnapshot> read = ReadIconFile(*file, text);
-        if (read) {
-            next = NextIconNumber(*read, document.fileType);
-        } else {
-            AskUser(ctx, ErrorMessage(read.reason()), "", "Continue", "");
-        }
-    }
+    const std::int16_t next = CountChosenFile(ctx, text, document.fileType);
 
     const HiddenPointer hidden(mouse);
     if (next != 0) {

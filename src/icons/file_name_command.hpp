@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace kelp {
 
 class Button;
 class FileSelector;
 class IconEditor;
+struct Context;
 struct Document;
 
 // The main screen's buttons the FileName command works with: the FileName
@@ -16,6 +20,12 @@ struct FileNameButtons {
     Button& field;
     Button& iconNumber;
 };
+
+// The next icon number of the file name, when it becomes the current file
+// of type fileType: 0 when it is refused (it cannot be opened, or it is no
+// icon file of the type); a file that opens but cannot be read is refused
+// with the reason in a message box.
+std::int16_t CountChosenFile(Context& ctx, std::string_view name, std::uint8_t fileType);
 
 // The FileName command: a name is typed over the FileName button; Enter at
 // once opens the file selector instead. A typed name that does not exist may

@@ -2,13 +2,11 @@
 #include "shell/start_file.hpp"
 
 #include "icn/icn_file.hpp"
-#include "icn/snapshot.hpp"
 #include "iconlib/context.hpp"
 #include "icons/file_labels.hpp"
+#include "icons/file_name_command.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "shell/main_screen.hpp"
-#include "ui/error_message.hpp"
-#include "ui/message_box.hpp"
 
 namespace kelp {
 
@@ -16,17 +14,7 @@ void OpenStartFile(MainScreen& screen, std::string name) {
     Context& ctx = screen.context();
     Document& document = screen.document();
     if (!FileExists(name)) return;
-    // A file that cannot be opened is refused without a word, one that
-    // cannot be read with the reason, as the FileName command does.
-    std::int16_t next = 0;
-    if (const Result<OpenFile> file = OpenIconFile(name)) {
-        const Result<IconFileSnapshot> read = ReadIconFile(*file, name);
-        if (read) {
-            next = NextIconNumber(*read, document.fileType);
-        } else {
-            AskUser(ctx, ErrorMessage(read.reason()), "", "Continue", "");
-        }
-    }
+    const std::int16_t next = CountChosenFile(ctx, name, document.fileType);
     if (next == 0) return;
 
     // A name given without a point names a file without extension.
