@@ -75,6 +75,17 @@ if [ "$mode" = freshroot ]; then
   exec tests/packaging/fresh_root.sh "$PWD"
 fi
 
+# Root in a project folder of another user's (su -c ./kelp.sh) has installed
+# the packages; the build and the rest are that user's, so that their own
+# ./kelp.sh and cmake --install go on with the same build folder.
+owner=$(stat -c %u .)
+if [ "$(id -u)" -eq 0 ] && [ "$owner" -ne 0 ] && account=$(getent passwd "$owner"); then
+  IFS=: read -r name _ _ group _ home _ <<<"$account"
+  echo "Building as $name, who owns this folder" >&2
+  exec setpriv --reuid="$owner" --regid="$group" --init-groups \
+    env HOME="$home" USER="$name" LOGNAME="$name" ./kelp.sh "$@"
+fi
+
 if [ "$mode" = run ] || [ "$mode" = build ] || [ "$mode" = package ]; then
   # Only what is installed: no tests, so no test libraries.
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_TESTS=OFF >/dev/null

@@ -1,23 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The README's steps as a new user takes them on a fresh Debian 12: a minimal
-# bookworm root (debootstrap --variant=minbase), a plain user without sudo
-# who has the project's tracked files in /home/user/kelp, and root with a
-# copy of its own in /root/kelp.
+# bookworm root (debootstrap --variant=minbase) and a plain user without
+# sudo who has the project's tracked files in /home/user/kelp; root works in
+# that folder too.
 #   1. the user's ./kelp.sh build, before anything is installed, prints the
 #      apt-get line to run and fails at once (no sudo, no input)
-#   2. root's ./kelp.sh build installs what is missing and builds; the line
-#      the user was given runs as root too
+#   2. root's ./kelp.sh build installs what is missing and builds as the
+#      folder's owner; the line the user was given runs as root too
 #   3. the user's ./kelp.sh build (nothing to install) and
 #      cmake --install build --prefix ~/.local --strip: every file there,
 #      stripped; the desktop entry and the metadata pass their checkers;
 #      kelp --version and --help; the desktop entry's Exec, with a PATH
 #      without ~/.local/bin, shows the window on a private Xvfb and writes
 #      nothing into its working folder
-#   4. root's ./kelp.sh package, lintian on the package, apt install of it,
-#      kelp --version from /usr/bin, apt remove kelp
-#   5. the user's ./kelp.sh package (nothing to install) keeps the install's
-#      manifest, and xargs rm < build/install_manifest.txt leaves none of the
+#   4. root's ./kelp.sh package keeps the install's manifest; lintian on the
+#      package, apt install of it, kelp --version from /usr/bin, apt remove
+#   5. the user's xargs rm < build/install_manifest.txt leaves none of the
 #      installed files
 # Run as root, with Debian's mirror reachable:
 #   fresh_root.sh SOURCE_DIR
@@ -102,7 +101,7 @@ jobs=()
 [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || jobs=("CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL")
 in_root() {
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "${jobs[@]}" /bin/bash -c "cd /root/kelp && $1" </dev/null
+    DEBIAN_FRONTEND=noninteractive "${jobs[@]}" /bin/bash -c "cd /home/user/kelp && $1" </dev/null
 }
 as_user() {
   chroot "$root" /usr/bin/setpriv --reuid=user --regid=user --init-groups \
@@ -177,21 +176,19 @@ EOF
   ls "$root/dev"
 }
 
-# The project's tracked files, as a clone has them, for the user and for root.
+# The project's tracked files, as a clone has them.
 copy_project() {
   chroot "$root" /usr/sbin/useradd --create-home --shell /bin/bash user
   ! chroot "$root" /bin/sh -c 'command -v sudo' || fail "sudo is in the fresh root"
-  for home in home/user root; do
-    mkdir "$root/$home/kelp"
-    if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
-      (cd "$source_dir" && git ls-files -z | while IFS= read -r -d '' f; do
-        [ -e "$f" ] && printf '%s\0' "$f"
-      done) | tar -C "$source_dir" --null -T - -cf - | tar -C "$root/$home/kelp" -xf -
-    else
-      tar -C "$source_dir" --exclude='./build*' --exclude=./run --exclude=./.git -cf - . |
-        tar -C "$root/$home/kelp" -xf -
-    fi
-  done
+  mkdir "$root/home/user/kelp"
+  if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z | while IFS= read -r -d '' f; do
+      [ -e "$f" ] && printf '%s\0' "$f"
+    done) | tar -C "$source_dir" --null -T - -cf - | tar -C "$root/home/user/kelp" -xf -
+  else
+    tar -C "$source_dir" --exclude='./build*' --exclude=./run --exclude=./.git -cf - . |
+      tar -C "$root/home/user/kelp" -xf -
+  fi
   chroot "$root" /bin/chown -R user:user /home/user/kelp
   du -sh "$root/home/user/kelp"
 }
@@ -209,9 +206,17 @@ user_build_without_packages() {
   printf '%s\n' "$line" >"$work/line.txt"
 }
 
+# Everything in the project folder stays the user's.
+all_users() {
+  local others
+  others=$(find "$root/home/user" ! -user "$(stat -c %u "$root/home/user")")
+  [ -z "$others" ] || fail "not the user's: $others"
+}
+
 root_build() {
   in_root "./kelp.sh build"
-  [ -x "$root/root/kelp/build/kelp" ] || fail "no build/kelp"
+  [ -x "$root/home/user/kelp/build/kelp" ] || fail "no build/kelp"
+  all_users
 }
 
 printed_line_as_root() { in_root "$(cat "$work/line.txt")"; }
@@ -227,7 +232,7 @@ user_install() {
 }
 
 installed_files() {
-  local installed program others
+  local installed program
   installed=$(cd "$root/home/user/.local" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
   [ "$installed" = "$(expected_files)" ] ||
     fail "installed files differ: $(diff <(expected_files) <(echo "$installed"))"
@@ -235,8 +240,7 @@ installed_files() {
     ! readelf -S "$root/home/user/.local/bin/$program" | grep -q -E '\.(symtab|debug_info)' ||
       fail "bin/$program is not stripped"
   done
-  others=$(find "$root/home/user/.local" ! -user "$(stat -c %u "$root/home/user")")
-  [ -z "$others" ] || fail "not the user's: $others"
+  all_users
   echo "$installed"
 }
 
@@ -292,22 +296,24 @@ EOF
 }
 
 root_package() {
+  local before
+  before=$(cat "$root/home/user/kelp/build/install_manifest.txt")
   in_root "./kelp.sh package"
-  ls "$root"/root/kelp/build/kelp_*_*.deb
+  ls "$root"/home/user/kelp/build/kelp_*_*.deb
+  [ "$(cat "$root/home/user/kelp/build/install_manifest.txt")" = "$before" ] ||
+    fail "./kelp.sh package changed build/install_manifest.txt"
+  all_users
 }
 
 # Tags lintian may still give, each with its reason; any other tag fails.
 #   spelling-error-in-binary  "mor" is a cut of a message ("... allows more
 #                             pixels") where the compiler keeps it apart from
 #                             the rest; the messages are spelt right.
-# lintian runs as the user (it warns when run as root), on a copy of the
-# package.
+# lintian runs as the user: it warns when run as root.
 lintian_package() {
   local tags unexpected
   in_root "apt-get install -y --no-install-recommends lintian"
-  cp "$root"/root/kelp/build/kelp_*_*.deb "$root/tmp/"
-  chmod 644 "$root"/tmp/kelp_*_*.deb
-  tags=$(as_user 'lintian --display-info --pedantic /tmp/kelp_*_*.deb' 2>&1 || true)
+  tags=$(as_user 'lintian --display-info --pedantic build/kelp_*_*.deb' 2>&1 || true)
   echo "$tags"
   unexpected=$(echo "$tags" | grep -v -E '^I: kelp: spelling-error-in-binary mor more \[usr/bin/icntool\]$' |
     grep -v '^$' || true)
@@ -336,14 +342,6 @@ apt_remove() {
   done < <(expected_files)
 }
 
-user_package_keeps_manifest() {
-  local before
-  before=$(cat "$root/home/user/kelp/build/install_manifest.txt")
-  as_user "./kelp.sh package"
-  [ "$(cat "$root/home/user/kelp/build/install_manifest.txt")" = "$before" ] ||
-    fail "./kelp.sh package changed build/install_manifest.txt"
-}
-
 user_uninstall() {
   as_user "xargs rm < build/install_manifest.txt"
   local left
@@ -355,9 +353,9 @@ run_start=$(date +%s)
 echo "fresh Debian $suite root in $root (logs in $logs)"
 step "debootstrap on this machine" host_debootstrap
 step "a minimal $suite root (debootstrap --variant=minbase)" fresh_root
-step "the project in /home/user/kelp (a user without sudo) and /root/kelp" copy_project
+step "the project in /home/user/kelp, a user without sudo" copy_project
 step "user: ./kelp.sh build, nothing installed: prints the apt-get line, fails" user_build_without_packages
-step "root: ./kelp.sh build installs what is missing and builds" root_build
+step "root: ./kelp.sh build installs what is missing, builds as the user" root_build
 step "root: the apt-get line the user was given" printed_line_as_root
 step "user: ./kelp.sh build, nothing to install" user_build
 step "user: cmake --install build --prefix ~/.local --strip" user_install
@@ -366,12 +364,11 @@ step "root: apt-get install desktop-file-utils appstream xvfb xdotool" root_inst
 step "user: desktop-file-validate, appstreamcli validate --no-net" validators
 step "user: ~/.local/bin/kelp --version, --help" version_and_help
 step "user: the desktop entry's Exec, ~/.local/bin not on the PATH: window on Xvfb" desktop_exec
-step "root: ./kelp.sh package" root_package
+step "root: ./kelp.sh package, the manifest kept" root_package
 step "root: lintian on the package" lintian_package
 step "root: apt install ./build/kelp_*.deb" apt_install_package
 step "user: kelp --version from /usr/bin" kelp_from_usr_bin
 step "root: apt remove kelp" apt_remove
-step "user: ./kelp.sh package, nothing to install, keeps the manifest" user_package_keeps_manifest
 step "user: xargs rm < build/install_manifest.txt" user_uninstall
 summary
 echo "all README steps done in a fresh $suite root"
