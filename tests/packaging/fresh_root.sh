@@ -25,7 +25,6 @@
 # KELP_FRESHROOT_CACHE (default /var/cache/kelp-fresh-root). Each step's
 # output goes to KELP_FRESHROOT_LOGS (default SOURCE_DIR/build-freshroot),
 # and its last lines are shown when it fails.
-set -euo pipefail
 source_dir=$(readlink -f "${1:?usage: fresh_root.sh SOURCE_DIR}")
 suite=bookworm
 mirror=${KELP_FRESHROOT_MIRROR:-http://deb.debian.org/debian}
@@ -43,10 +42,18 @@ rm -f "$logs"/*.log
 # in it is unmounted; the folder is removed only when nothing is left
 # mounted there, and never across a mount.
 mounted_under() { awk -v r="$root" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/self/mounts; }
+step_pid=""
 cleanup() {
   local pid left
-  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "$pid" 2>/dev/null || true
+  if [ -n "$step_pid" ]; then
+    kill -TERM -- "-$step_pid" 2>/dev/null || true
+    sleep 0.5
+    kill -KILL -- "-$step_pid" 2>/dev/null || true
+  fi
+  for pid in /proc/[0-9]*; do
+    if [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ]; then
+      kill -9 "${pid#/proc/}" 2>/dev/null || true
+    fi
   done
   sleep 0.2
   for m in $(mounted_under | sort -r); do
@@ -60,11 +67,13 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'echo "fresh_root.sh: stopped by a signal" >&2; exit 130' INT TERM
 
 # Each step runs in a subshell of its own with -e, its output in a log; the
 # outcome and the time it took are printed, and the first failure ends the
-# run with the step's name.
+# run with the step's name. The subshell is a job of its own (set -m), in
+# the background, so that a signal ends the run at once and everything the
+# step started with it.
 results=()
 number=0
 step() {
@@ -73,10 +82,13 @@ step() {
   log=$(printf '%s/%02d-%s.log' "$logs" "$number" "$fn")
   start=$(date +%s)
   echo "== $name"
-  set +e
-  (set -e; "$fn") >"$log" 2>&1
+  set +e -m
+  (set -e; "$fn") >"$log" 2>&1 </dev/null &
+  step_pid=$!
+  wait "$step_pid"
   rc=$?
-  set -e
+  step_pid=""
+  set -e +m
   seconds=$(($(date +%s) - start))
   if [ "$rc" -ne 0 ]; then
     tail -n 60 "$log" | sed 's/^/   | /'
@@ -94,14 +106,15 @@ summary() {
 }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# Commands in the root: as root, or as the plain user in ~/kelp (the login
+# Commands in the root, each one bash command line expanded there (so ~ is
+# the user's), in the user's ~/kelp: as root, or as the plain user (the login
 # PATH of a Debian user, without ~/.local/bin). Neither sees this machine's
 # environment; the build's job count is passed on where it is set.
 jobs=()
 [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || jobs=("CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL")
 in_root() {
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "${jobs[@]}" /bin/bash -c "cd /home/user/kelp && $1" </dev/null
+    "${jobs[@]}" /bin/bash -c "cd /home/user/kelp && $1" </dev/null
 }
 as_user() {
   chroot "$root" /usr/bin/setpriv --reuid=user --regid=user --init-groups \
@@ -245,7 +258,7 @@ installed_files() {
 }
 
 root_installs_checkers() {
-  in_root "apt-get install -y --no-install-recommends desktop-file-utils appstream xvfb xdotool"
+  in_root "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends desktop-file-utils appstream xvfb xdotool"
 }
 
 validators() {
@@ -254,6 +267,7 @@ validators() {
 }
 
 version_and_help() {
+  # shellcheck disable=SC2088  # ~ expands in the root, as the user's
   as_user '~/.local/bin/kelp --version && ~/.local/bin/kelp --help && ~/.local/bin/icntool --version'
 }
 
@@ -312,7 +326,7 @@ root_package() {
 # lintian runs as the user: it warns when run as root.
 lintian_package() {
   local tags unexpected
-  in_root "apt-get install -y --no-install-recommends lintian"
+  in_root "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends lintian"
   tags=$(as_user 'lintian --display-info --pedantic build/kelp_*_*.deb' 2>&1 || true)
   echo "$tags"
   unexpected=$(echo "$tags" | grep -v -E '^I: kelp: spelling-error-in-binary mor more \[usr/bin/icntool\]$' |
@@ -321,7 +335,7 @@ lintian_package() {
 }
 
 apt_install_package() {
-  in_root 'apt install -y ./build/kelp_*_*.deb'
+  in_root 'DEBIAN_FRONTEND=noninteractive apt install -y ./build/kelp_*_*.deb'
   local installed
   installed=$(in_root 'dpkg-query -L kelp' | sed -n 's|^/usr/||p' | while read -r f; do
     [ -f "$root/usr/$f" ] && [ ! -L "$root/usr/$f" ] && echo "$f"
@@ -331,11 +345,12 @@ apt_install_package() {
 }
 
 kelp_from_usr_bin() {
+  # shellcheck disable=SC2016  # expands in the root
   as_user '[ "$(command -v kelp)" = /usr/bin/kelp ] && kelp --version && icntool --version'
 }
 
 apt_remove() {
-  in_root 'apt remove -y kelp'
+  in_root 'DEBIAN_FRONTEND=noninteractive apt remove -y kelp'
   local f
   while read -r f; do
     [ ! -e "$root/usr/$f" ] || fail "left after apt remove: /usr/$f"
