@@ -25,6 +25,7 @@
 # KELP_FRESHROOT_CACHE (default /var/cache/kelp-fresh-root). Each step's
 # output goes to KELP_FRESHROOT_LOGS (default SOURCE_DIR/build-freshroot),
 # and its last lines are shown when it fails.
+set -euo pipefail
 source_dir=$(readlink -f "${1:?usage: fresh_root.sh SOURCE_DIR}")
 suite=bookworm
 mirror=${KELP_FRESHROOT_MIRROR:-http://deb.debian.org/debian}
@@ -282,7 +283,10 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 program=${exec_line% %f}
 [ "$program" = "$HOME/.local/bin/kelp" ] || fail "Exec=$exec_line"
 case ":$PATH:" in *":$HOME/.local/bin:"*) fail "~/.local/bin is on the PATH" ;; esac
+kelp=""
 exec 3< <(Xvfb -displayfd 4 -nolisten tcp -screen 0 1280x1024x24 4>&1 2>/dev/null)
+xvfb=$!
+trap 'kill $kelp $xvfb 2>/dev/null || true' EXIT
 read -r -t 20 display <&3 || fail "no Xvfb"
 export DISPLAY=:$display
 mkdir "$HOME/elsewhere"
@@ -301,6 +305,7 @@ sleep 2
 kill -0 "$kelp" 2>/dev/null || fail "the program ended: $(cat "$HOME/said.txt")"
 kill "$kelp"
 wait "$kelp" 2>/dev/null || true
+kelp=""
 [ -z "$(ls -A "$HOME/elsewhere")" ] || fail "the program wrote into its working folder"
 rmdir "$HOME/elsewhere"
 EOF
