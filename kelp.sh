@@ -12,13 +12,17 @@
 #   ./kelp.sh bench FLOOR     the benchmarks and the whole-program figures, from a
 #                             Release build in build-rel/, beside FLOOR, a bare
 #                             SDL2 window built apart (bench/)
+#   ./kelp.sh freshroot       as root: the README's steps in a fresh Debian 12
+#                             root made by debootstrap, as a new user takes them
+#                             (tests/packaging/fresh_root.sh; needs Debian's mirror)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-run}
-usage() { echo "usage: $0 [run|build|package|test|sanitize|fuzz SECONDS|bench FLOOR]" >&2; exit 2; }
+usage() { echo "usage: $0 [run|build|package|test|sanitize|fuzz SECONDS|bench FLOOR|freshroot]" >&2; exit 2; }
 case "$mode" in
   run|build|package|test|sanitize) ;;
+  freshroot) [ "$(id -u)" -eq 0 ] || { echo "$0 freshroot: run it as root" >&2; exit 2; } ;;
   fuzz|bench) [ $# -ge 2 ] || usage ;;
   *) usage ;;
 esac
@@ -29,7 +33,10 @@ packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev)
 if [ "$mode" = package ]; then
   packages+=(dpkg-dev file)
 fi
-if [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ]; then
+if [ "$mode" = freshroot ]; then
+  # debootstrap makes the root; git lists the project's files.
+  packages=(debootstrap git)
+elif [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ]; then
   # GoogleTest and Xlib for the tests; Xvfb, xdotool and xwd for the tests in
   # a real window; ImageMagick for a PNG made by another tool; dpkg-dev,
   # file and lintian for the Debian package, desktop-file-utils and
@@ -62,6 +69,21 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "  apt-get update && ${install[*]}" >&2
     exit 1
   fi
+fi
+
+if [ "$mode" = freshroot ]; then
+  exec tests/packaging/fresh_root.sh "$PWD"
+fi
+
+# Root in a project folder of another user's (su -c ./kelp.sh) has installed
+# the packages; the build and the rest are that user's, so that their own
+# ./kelp.sh and cmake --install go on with the same build folder.
+owner=$(stat -c %u .)
+if [ "$(id -u)" -eq 0 ] && [ "$owner" -ne 0 ] && account=$(getent passwd "$owner"); then
+  IFS=: read -r name _ _ group _ home _ <<<"$account"
+  echo "Building as $name, who owns this folder" >&2
+  exec setpriv --reuid="$owner" --regid="$group" --init-groups \
+    env HOME="$home" USER="$name" LOGNAME="$name" ./kelp.sh "$@"
 fi
 
 if [ "$mode" = run ] || [ "$mode" = build ] || [ "$mode" = package ]; then

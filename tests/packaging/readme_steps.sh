@@ -32,10 +32,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# The fresh copy: the project's files, no build folder, no run/ folder.
+# The fresh copy: the project's files, no build folder, no run/ folder, all
+# the tester's (kelp.sh run by root builds as the owner of the folder).
 mkdir "$work/kelp"
 tar -C "$source_dir" --exclude='./build*' --exclude=./run --exclude=./.git -cf - . |
-  tar -C "$work/kelp" -xf -
+  tar -C "$work/kelp" --no-same-owner -xf -
 cd "$work/kelp"
 prefix="$work/home/.local"
 
