@@ -215,25 +215,38 @@ TEST(RealWindowInstalled, TheProgramStartsInAFolderWithoutKelpIcn) {
     const TempDir empty;
     const TempDir logs;
     const std::string kelp = (prefix / "bin/kelp").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("DISPLAY", x.name().c_str(), 1);
-        ::setenv("KELP_NO_DIALOG", "1", 1);
-        if (::chdir(empty.path().c_str()) != 0) ::_exit(126);
-        std::freopen((logs / "said.txt").c_str(), "w", stderr);
-        ::execl(kelp.c_str(), "kelp", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ASSERT_GT(pid, 0);
+    pid_t pid = -1;
     std::string window;
     int status = 0;
     bool ended = false;
-    for (int i = 0; i < 300 && window.empty() && !ended; ++i) {
-        if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
-            std::istringstream(*out) >> window;
+    // Starts the program and waits up to 30 s for its window. On a loaded
+    // machine a program has been seen to find no display server although
+    // Xvfb had said it was ready (the RealWindow tests see it too); a second
+    // start finds it, so a start that ends without a window is tried again.
+    const auto start = [&] {
+        pid = ::fork();
+        if (pid == 0) {
+            ::setenv("DISPLAY", x.name().c_str(), 1);
+            ::setenv("KELP_NO_DIALOG", "1", 1);
+            if (::chdir(empty.path().c_str()) != 0) ::_exit(126);
+            std::freopen((logs / "said.txt").c_str(), "w", stderr);
+            ::execl(kelp.c_str(), "kelp", static_cast<char*>(nullptr));
+            ::_exit(127);
         }
-        ended = ::waitpid(pid, &status, WNOHANG) == pid;
-        if (window.empty()) std::this_thread::sleep_for(100ms);
+        ended = false;
+        for (int i = 0; pid > 0 && i < 300 && window.empty() && !ended; ++i) {
+            if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
+                std::istringstream(*out) >> window;
+            }
+            ended = ::waitpid(pid, &status, WNOHANG) == pid;
+            if (window.empty()) std::this_thread::sleep_for(100ms);
+        }
+    };
+    for (int attempt = 1; attempt <= 3 && window.empty(); ++attempt) {
+        start();
+        ASSERT_GT(pid, 0);
+        if (!ended) break;  // still running: no retry helps
+        if (window.empty()) std::this_thread::sleep_for(500ms);
     }
     if (window.empty()) {
         if (!ended) ::kill(pid, SIGKILL);
