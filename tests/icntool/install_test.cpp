@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -60,23 +61,21 @@ void Install(const fs::path& prefix, const std::string& options = "") {
     ASSERT_EQ(install.status, 0) << install.out;
 }
 
-const std::set<std::string> kInstalled{
-    "bin/kelp",
-    "bin/icntool",
-    "share/kelp/Kelp.ICN",
-    "share/applications/kelp.desktop",
-    "share/icons/hicolor/16x16/apps/kelp.png",
-    "share/icons/hicolor/32x32/apps/kelp.png",
-    "share/icons/hicolor/48x48/apps/kelp.png",
-    "share/icons/hicolor/128x128/apps/kelp.png",
-    "share/icons/hicolor/256x256/apps/kelp.png",
-    "share/metainfo/" KELP_APPSTREAM_ID ".metainfo.xml",
-    "share/mime/packages/kelp.xml",
-    "share/man/man1/kelp.1.gz",
-    "share/man/man1/icntool.1.gz",
-    "share/doc/kelp/copyright",
-    "share/doc/kelp/changelog.gz",
-};
+// Every file an install puts under its prefix, from the list the README
+// steps' scripts check too.
+std::set<std::string> InstalledFiles() {
+    std::ifstream list(KELP_SOURCE_DIR "/tests/packaging/installed_files.txt");
+    std::set<std::string> files;
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        if (const auto at = line.find("APPSTREAM_ID"); at != std::string::npos) {
+            line.replace(at, std::string_view("APPSTREAM_ID").size(), KELP_APPSTREAM_ID);
+        }
+        files.insert(line);
+    }
+    return files;
+}
+const std::set<std::string> kInstalled = InstalledFiles();
 
 // The files under prefix, relative to it.
 std::set<std::string> FilesUnder(const fs::path& prefix) {

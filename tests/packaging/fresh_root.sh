@@ -128,23 +128,8 @@ expected_files() {
   local id
   id=$(sed -n 's/^KELP_APPSTREAM_ID:STRING=//p' "$root/home/user/kelp/build/CMakeCache.txt")
   [ -n "$id" ] || fail "no KELP_APPSTREAM_ID in the user's build"
-  LC_ALL=C sort <<EOF
-bin/icntool
-bin/kelp
-share/applications/kelp.desktop
-share/doc/kelp/changelog.gz
-share/doc/kelp/copyright
-share/icons/hicolor/128x128/apps/kelp.png
-share/icons/hicolor/16x16/apps/kelp.png
-share/icons/hicolor/256x256/apps/kelp.png
-share/icons/hicolor/32x32/apps/kelp.png
-share/icons/hicolor/48x48/apps/kelp.png
-share/kelp/Kelp.ICN
-share/man/man1/icntool.1.gz
-share/man/man1/kelp.1.gz
-share/metainfo/$id.metainfo.xml
-share/mime/packages/kelp.xml
-EOF
+  grep -v '^#' "$source_dir/tests/packaging/installed_files.txt" | sed "s/APPSTREAM_ID/$id/" |
+    LC_ALL=C sort
 }
 
 host_debootstrap() {

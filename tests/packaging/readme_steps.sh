@@ -48,21 +48,7 @@ grep -q '^KELP_TESTS:BOOL=OFF$' build/CMakeCache.txt || fail "KELP_TESTS is not 
 echo "== cmake --install build --prefix $prefix --strip"
 cmake --install build --prefix "$prefix" --strip
 id=$(sed -n 's/^KELP_APPSTREAM_ID:STRING=//p' build/CMakeCache.txt)
-expected="bin/icntool
-bin/kelp
-share/applications/kelp.desktop
-share/doc/kelp/changelog.gz
-share/doc/kelp/copyright
-share/icons/hicolor/128x128/apps/kelp.png
-share/icons/hicolor/16x16/apps/kelp.png
-share/icons/hicolor/256x256/apps/kelp.png
-share/icons/hicolor/32x32/apps/kelp.png
-share/icons/hicolor/48x48/apps/kelp.png
-share/kelp/Kelp.ICN
-share/man/man1/icntool.1.gz
-share/man/man1/kelp.1.gz
-share/metainfo/$id.metainfo.xml
-share/mime/packages/kelp.xml"
+expected=$(grep -v '^#' "$source_dir/tests/packaging/installed_files.txt" | sed "s/APPSTREAM_ID/$id/")
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(echo "$expected" | LC_ALL=C sort)" ] ||
   fail "installed files differ: $(diff <(echo "$expected" | LC_ALL=C sort) <(echo "$installed"))"
