@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "icntool/icntool_fixtures.hpp"
+#include "support/shell_command.hpp"
 #include "support/x_close.hpp"
 #include "support/x_display.hpp"
 
@@ -35,15 +36,8 @@ struct Shell {
     std::string out;
 };
 Shell RunShell(const std::string& command) {
-    Shell shell;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return shell;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-        shell.out.append(buf, n);
-    const int status = ::pclose(pipe);
-    shell.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return shell;
+    const test::CommandOutput run = test::RunCommand(command + " 2>&1");
+    return {WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1, run.out};
 }
 
 std::string Quoted(const fs::path& path) {

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/shell_command.hpp"
 #include "support/temp_dir.hpp"
 #include "support/x_close.hpp"
 #include "support/x_display.hpp"
@@ -328,13 +329,8 @@ TEST(RealWindowFailure, TellsOnStandardErrorAndExitsWithOne) {
         const std::string command = "cd \"" + dir.path().string() + "\" && env " + display +
                                     " KELP_NO_DIALOG=1 \"" KELP_BINARY_PATH "\" 2>\"" +
                                     (dir / "stderr.txt").string() + "\"";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string out;
-        char buf[256];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            out.append(buf, n);
-        const int status = ::pclose(pipe);
+        const auto [status, out] = test::RunCommand(command);
+        ASSERT_NE(status, -1);
         std::ifstream errors(dir / "stderr.txt");
         std::string said((std::istreambuf_iterator<char>(errors)), {});
         EXPECT_EQ(out, "");

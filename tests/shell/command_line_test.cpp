@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/shell_command.hpp"
 #include "support/temp_dir.hpp"
 
 namespace kelp {
@@ -111,13 +112,8 @@ TEST(CommandLine, TheProgramAnswersItsOptionsWithoutADisplay) {
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
                                     "KELP_NO_DIALOG=1 '" KELP_BINARY_PATH "' " +
                                     c.args + " 2>'" + errFile + "'";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string out;
-        char buf[512];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            out.append(buf, n);
-        const int status = ::pclose(pipe);
+        const auto [status, out] = test::RunCommand(command);
+        ASSERT_NE(status, -1);
         std::ifstream errors(errFile);
         const std::string err((std::istreambuf_iterator<char>(errors)), {});
         ASSERT_TRUE(WIFEXITED(status));

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <sstream>
 #include <thread>
+#include <utility>
+
+#include "support/shell_command.hpp"
 
 namespace kelp::test {
 
@@ -96,17 +99,9 @@ XDisplay::~XDisplay() {
 }
 
 std::optional<std::string> XDisplay::run(const std::string& command) const {
-    const std::string full = "DISPLAY=" + name_ + " " + command;
-    FILE* pipe = ::popen(full.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        out.append(buf, n);
-    const int status = ::pclose(pipe);
-    if (status != 0) return std::nullopt;
-    return out;
+    CommandOutput run = RunCommand("DISPLAY=" + name_ + " " + command);
+    if (run.status != 0) return std::nullopt;
+    return std::move(run.out);
 }
 
 std::optional<XDisplay::Image> XDisplay::screenshot() const {
