@@ -195,15 +195,18 @@ TEST(FileSelector, ClickPastTheLastEntryLeavesWithoutAChoice) {
     }
 }
 
+// The rows of a list column in each video mode (1: 640 x 350, 2: 640 x 480).
+struct ModeRows {
+    int mode;
+    int rows;
+};
+constexpr ModeRows kRowsPerColumn[] = {{1, 18}, {2, 29}};
+
 // 18 rows per column on 640 x 350 ((295 - 72 - 8) div 12 + 1), 29 on
 // 640 x 480; the few pixels below a column's last row belong to the next
 // column's first entry.
 TEST(FileSelector, ColumnsHoldTheRowsThatFitAndClicksBelowGoOn) {
-    const struct {
-        int mode;
-        int rows;
-    } cases[] = {{1, 18}, {2, 29}};
-    for (const auto& c : cases) {
+    for (const auto& c : kRowsPerColumn) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
         Dialog d(c.mode);
         for (int k = 0; k < 40; ++k)
@@ -494,11 +497,7 @@ TEST(FileSelector, LongListsArePagedSoEveryEntryCanBeChosen) {
 // order, 53 entries a page on 640 x 350 and 86 on 640 x 480, the last page
 // leading back to the first; a file on any page is chosen by its slot.
 TEST(FileSelector, ListsLongerThan256AreSortedAndPaged) {
-    const struct {
-        int mode;
-        int rows;
-    } cases[] = {{1, 18}, {2, 29}};
-    for (const auto& c : cases) {
+    for (const auto& c : kRowsPerColumn) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
         Dialog d(c.mode);
         // Made in an order of their own, which the listing must not keep.
