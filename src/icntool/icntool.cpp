@@ -10,8 +10,8 @@
 #include "icntool/commands.hpp"
 #include "icntool/help_text.hpp"
 #include "icntool/tool_io.hpp"
-#include "icntool/version.hpp"
 #include "platform/system/program_exit.hpp"
+#include "platform/version.hpp"
 
 namespace kelp::icntool {
 
@@ -84,7 +84,7 @@ int RunIcnTool(std::span<const std::string> args, std::istream& in, std::ostream
         return kDone;
     }
     if (first == "--version") {
-        out << "icntool (KELP) " << kVersion << '\n';
+        out << "icntool (KELP) " << kProgramVersion << '\n';
         return kDone;
     }
     const auto command =

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/version.hpp"
+#include "platform/version.hpp"
 
 namespace kelp {
 
@@ -49,11 +49,7 @@ StartRequest ReadCommandLine(std::span<const std::string> words, std::ostream& o
             out << kHelp;
             return {false, 0, {}};
         } else if (options && word == "--version") {
-            out << "kelp (KELP) " << kProgramVersion << '\n'
-                << "Copyright (c) 2026 The KELP developers\n"
-                   "License MIT: <https://opensource.org/licenses/MIT>.\n"
-                   "This is free software: you are free to change and redistribute it.\n"
-                   "There is NO WARRANTY, to the extent permitted by law.\n";
+            out << "kelp (KELP) " << kProgramVersion << '\n' << kVersionNotice;
             return {false, 0, {}};
         } else if (options && word.size() > 1 && word.starts_with('-')) {
             return WrongUsage(err, "unknown option '" + word + "'");
