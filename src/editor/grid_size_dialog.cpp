@@ -13,6 +13,7 @@
 #include "editor/tools/rubber_band.hpp"
 #include "iconlib/context.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/graphics/text_settings_guard.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/shown_pointer.hpp"
@@ -96,8 +97,10 @@ void BorderTool::CaptureBorder(Graphics& g, int c0, int r0, int c1, int r1) {
 
 // Reads a new width or height into value. The label shows its number one
 // pixel right of the cells where ReadNumber draws (and overdraws) it, so
-// the whole of the old number is cleared first: ReadNumber's erasing would
-// leave thin traces of the label's digits.
+// the number is moved into those cells first: the whole of the shown number
+// is cleared (ReadNumber's erasing would leave thin traces of the label's
+// digits) and drawn again where the field shows it, so that it stays in
+// sight, the cursor under it, until the first key replaces it.
 void ReadSize(Context& ctx, const Button& field, int y, std::int16_t& value) {
     Graphics& g = ctx.gfx;
     const int w = g.textwidth("W");
@@ -110,6 +113,12 @@ void ReadSize(Context& ctx, const Button& field, int y, std::int16_t& value) {
     g.bar(std::min(labelLeft, fieldLeft), std::min(labelTop, fieldTop),
           std::max(labelLeft, fieldLeft) + kSizeNumberCells * w - 1,
           std::max(labelTop, fieldTop) + h - 1);
+    {
+        const TextSettingsGuard settings(g);
+        g.settextjustify(kCenterText, kCenterText);
+        g.setcolor(1);
+        g.outtextxy(kSizeNumberX, y, IntToStr(value, kSizeNumberCells));
+    }
     ReadNumber(ctx, kSizeNumberX, y, kLargestSize, value);
 }
 
