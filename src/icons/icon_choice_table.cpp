@@ -13,6 +13,7 @@
 #include "iconlib/icon_entry.hpp"
 #include "icons/icon_choice_table_layout.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/graphics/viewport_guard.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/shown_pointer.hpp"
@@ -53,6 +54,13 @@ struct Cells {
     int height = 0;
     int perRow = 1;
 };
+
+// Where a frame of the given extent that starts at start goes along one
+// axis of the face first to last: where it is when it fits, else moved back
+// until its far edge meets the face's, but never before the face's start.
+int IntoFace(int start, int extent, int first, int last) {
+    return std::max(first, std::min(start, last - extent + 1));
+}
 
 // One run of the table, from its drawing to the choice.
 class IconChoiceScreen {
@@ -103,11 +111,10 @@ private:
         for (Button* button : {&firstPage_, &nextPage_, &append_, &exit_})
             button->Show();
 
-        // The zones are the drawn buttons, and the table inside its frame.
-        const int in = kTableZoneInset;
-        const std::array<HotZone, 5> zones{
-            ClickZone(firstPage_), ClickZone(append_), ClickZone(exit_), ClickZone(nextPage_),
-            ClickZone(table_.x1 + in, table_.y1 + in, table_.x2 - in, table_.y2 - in)};
+        // The zones are the drawn buttons, and the table's face.
+        const std::array<HotZone, 5> zones{ClickZone(firstPage_), ClickZone(append_),
+                                           ClickZone(exit_), ClickZone(nextPage_),
+                                           ClickZone(Face())};
         zones_ = MakeZoneList(zones);
         MeasureCells();
         ctx_.gfx.setcolor(14);
@@ -120,6 +127,12 @@ private:
         cells_ = {max.w1 + kCellMarginX, max.h1 + kCellMarginY, 1};
         while (ColumnFits(cells_.perRow))
             ++cells_.perRow;
+    }
+
+    // The table inside its bevel.
+    ScreenRect Face() const {
+        const int in = kTableFaceInset;
+        return {table_.x1 + in, table_.y1 + in, table_.x2 - in, table_.y2 - in};
     }
 
     // True when a column after col columns still fits in the table.
@@ -137,11 +150,14 @@ private:
         }
     }
 
-    // One page, cell by cell, from icon first_; it stops early where the
-    // file has changed under the table.
+    // One page, cell by cell, from icon first_, clipped to the table's face;
+    // it stops early where the file has changed under the table.
     void DrawPage() {
         pageFirst_ = first_;
         table_.Show();
+        const ScreenRect face = Face();
+        const ViewportGuard screenView(ctx_.gfx);
+        ctx_.gfx.setviewport(face.x1, face.y1, face.x2, face.y2, true);
         int col = 0;
         int row = 0;
         const icn::MemorySource src = file_.source();
@@ -163,16 +179,32 @@ private:
         }
     }
 
-    // Icon first_ at true size in its black frame, its number below.
+    // Icon first_ at true size in its black frame, its number below, drawn
+    // through the viewport of the table's face. A frame that would pass the
+    // face's right or lower edge (only the first column or row can) is
+    // moved back into the face as far as it goes, and what still does not
+    // fit is cut off at the face's edges. A click on it still picks it: its
+    // cell then spans the whole face that way.
     void DrawCell(int col, int row, const icn::HeaderWords& h, const Block& image) {
+        const ScreenRect face = Face();
         const int width = h.w1 + 1;
         const int height = h.h1 + 1;
         const int below = (cells_.height - height - kNumberRoom) / 2;
-        const int x1 = col * cells_.width + table_.x1 + cells_.width / 3 +
-                       (cells_.width - width - kIconFrame) / 2;
-        const int y1 = row * cells_.height + table_.y1 + below;
+        const int x1 = IntoFace(col * cells_.width + table_.x1 + cells_.width / 3 +
+                                    (cells_.width - width - kIconFrame) / 2,
+                                width + kIconFrame + 1, face.x1, face.x2) -
+                       face.x1;
+        const int y1 = IntoFace(row * cells_.height + table_.y1 + below, height + kIconFrame + 1,
+                                face.y1, face.y2) -
+                       face.y1;
+        // The frame's far edges are held just past the face, where they are
+        // cut off anyway, so that the Button's corners stay small numbers.
+        const int beyondX = face.x2 - face.x1 + kIconFrame;
+        const int beyondY = face.y2 - face.y1 + kIconFrame;
+        const int x2 = std::min(x1 + width + kIconFrame, beyondX);
+        const int y2 = std::min(y1 + height + kIconFrame, beyondY);
         Button cell(ctx_);
-        cell.Init(x1, y1, x1 + width + kIconFrame, y1 + height + kIconFrame, "");
+        cell.Init(x1, y1, x2, y2, "");
         cell.SetFaceColour(0);
         cell.icons.width = static_cast<std::int16_t>(width);
         cell.icons.height = static_cast<std::int16_t>(height);
@@ -181,7 +213,9 @@ private:
         cell.icons.image = image.data();
         cell.ToggleDown();
         cell.Show();
-        ctx_.gfx.outtextxy((cell.x1 + cell.x2) / 2, y1 - 6 + cells_.height - below,
+        // Centred under the part of the frame that is shown.
+        const int shownRight = std::min(x2, face.x2 - face.x1);
+        ctx_.gfx.outtextxy((x1 + shownRight) / 2, y1 - 6 + cells_.height - below,
                            IntToStr(first_, 0));
         cell.icons.image = {};  // the image is the table's, freed by the caller
         cell.Done();
@@ -224,10 +258,14 @@ private:
         return Outcome::Chosen;
     }
 
-    // The next page begins with this page's last icon.
+    // The next page begins with this page's last icon, so that pages of
+    // several icons overlap by one. After a page of a single icon (or of
+    // none, where the file ended early) it begins with the icon after it:
+    // going back one would show the same icon again, and icons too large to
+    // share a page could never be reached.
     Outcome NextPage() {
         if (first_ >= next_) return Outcome::Stay;
-        first_ -= 1;
+        if (first_ - pageFirst_ > 1) first_ -= 1;
         return Outcome::TurnPage;
     }
 

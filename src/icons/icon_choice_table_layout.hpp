@@ -28,8 +28,9 @@ inline constexpr PageButton kNextPageButton{{309, 8, 343, 30}, "9 6 Kelp.ICN 19 
 inline constexpr LabelledRect kAppendButton{{99, 12, 158, 26}, "//JH//JV//C1Append"};
 inline constexpr LabelledRect kChoiceExitButton{{199, 12, 253, 26}, "//JH//JV//C1Exit"};
 
-// The table's click zone lies this far inside the table's frame.
-inline constexpr int kTableZoneInset = 2;
+// The table's face lies this far inside its frame, within the bevel. It is
+// the table's click zone, and the cells are drawn clipped to it.
+inline constexpr int kTableFaceInset = 2;
 
 // Every cell has room for the widest and the highest icon of the file, in
 // its black frame (7 pixels more each way) with its number below; the first
