@@ -44,10 +44,11 @@ constexpr std::string_view kCutMark = "..";
 constexpr std::string_view kMoreText = "   more >>  ";
 constexpr std::size_t kDisplayLength = 12;
 
-// The directory as its line shows it: a path too long for the line shows
-// its end, after "..".
-std::string ShownDirectory(std::string_view directory) {
-    if (directory.size() <= kSelectorDirectoryRoom) return std::string(directory);
+// The directory as its line shows it, in the font's characters: a path too
+// long for the line shows its end, after "..".
+std::string ShownDirectory(std::string_view path) {
+    const std::string directory = ShownName(path);
+    if (directory.size() <= kSelectorDirectoryRoom) return directory;
     const std::size_t keep = kSelectorDirectoryRoom - kCutMark.size();
     return std::string(kCutMark) + std::string(directory.substr(directory.size() - keep));
 }

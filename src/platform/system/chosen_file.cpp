@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "platform/system/chosen_file.hpp"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/system/file_names.hpp"
+
+namespace kelp {
+
+namespace {
+
+std::string PathNow(const std::string& name) {
+    if (name.empty()) return {};
+    const std::filesystem::path resolved = ResolveFileName(name);
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(resolved, ec);
+    return ec ? resolved.string() : full.string();
+}
+
+}  // namespace
+
+ChosenFile::ChosenFile(std::string name) : name_(std::move(name)), path_(PathNow(name_)) {}
+
+std::string ShownMessage(std::string_view message, const ChosenFile& file) {
+    std::string text(message);
+    if (!file.path().empty()) {
+        for (std::size_t at = text.find(file.path()); at != std::string::npos;
+             at = text.find(file.path(), at + file.name().size())) {
+            text.replace(at, file.path().size(), file.name());
+        }
+    }
+    return ShownName(text);
+}
+
+}  // namespace kelp
