@@ -24,22 +24,22 @@ TEST(ShownName, GivesOneFontCharacterForEachCharacterOrStrayByte) {
         const char* shown;
     } cases[] = {
         {"SHIP.ICN", "SHIP.ICN"},
-        {"caf\xC3\xA9.ICN", "caf\x82.ICN"},               // e acute is code 130
+        {"caf\xC3\xA9.ICN", "caf\x82.ICN"},                  // e acute is code 130
         {"\xC3\x84rger \xC3\xBC.icn", "\x8Erger \x81.icn"},  // A and u diaeresis
         {"\xCE\xB1\xE2\x95\xAC\xC2\xA0", "\xE0\xCE\xFF"},    // alpha, box cross, no-break space
         // Characters the code page lacks: one '?' each.
-        {"\xE2\x82\xAC 5.ICN", "? 5.ICN"},                  // the euro sign
-        {"\xF0\x9F\x98\x80.ICN", "?.ICN"},                  // an emoji, four bytes
-        {"a\tb\x7F" "c", "a?b?c"},                          // control characters
-        {"\xC2\x85", "?"},                                  // a C1 control
+        {"\xE2\x82\xAC 5.ICN", "? 5.ICN"},  // the euro sign
+        {"\xF0\x9F\x98\x80.ICN", "?.ICN"},  // an emoji, four bytes
+        {"a\tb\x7Fz", "a?b?z"},             // control characters
+        {"\xC2\x85", "?"},                  // a C1 control
         // Bytes that are no UTF-8: one '?' each.
         {"x\xFFy", "x?y"},
-        {"\xC3", "?"},                   // cut short at the end
-        {"\xC3" "A", "?A"},              // a lead byte without its tail
-        {"\xA9x", "?x"},                 // a stray continuation byte
-        {"\xC1\x81", "??"},              // over-long 'A'
-        {"\xED\xA0\x80", "???"},         // a surrogate
-        {"\xF4\x90\x80\x80", "????"},    // beyond U+10FFFF
+        {"\xC3", "?"},                 // cut short at the end
+        {"\xC3Z", "?Z"},               // a lead byte without its tail
+        {"\xA9x", "?x"},               // a stray continuation byte
+        {"\xC1\x81", "??"},            // over-long 'A'
+        {"\xED\xA0\x80", "???"},       // a surrogate
+        {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
         {"", ""},
     };
     for (const auto& c : cases)
@@ -66,10 +66,10 @@ TEST(ChosenFile, KeepsTheFileItsNameLedToWhenChosen) {
         const char* inA;  // the file it names, in A
     } cases[] = {
         {"ICONS.ICN", "ICONS.ICN"},
-        {"icons.icn", "ICONS.ICN"},        // letter case as on disk
-        {"ICONS.", "ICONS"},               // the file without extension
-        {"sub\\deep.icn", "SUB/DEEP.ICN"}, // '\' between folders
-        {"NEW.ICN", "NEW.ICN"},            // not there yet: as typed
+        {"icons.icn", "ICONS.ICN"},         // letter case as on disk
+        {"ICONS.", "ICONS"},                // the file without extension
+        {"sub\\deep.icn", "SUB/DEEP.ICN"},  // '\' between folders
+        {"NEW.ICN", "NEW.ICN"},             // not there yet: as typed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +106,7 @@ TEST(ShownMessage, NamesTheFileAsChosen) {
         {plain, "Write of " + plain.path() + " failed: No space left on device",
          "Write of MY.ICN failed: No space left on device"},
         {plain, plain.path() + " is not " + plain.path(), "MY.ICN is not MY.ICN"},
-        {accented, accented.path() + " cannot be written",
-         "caf\x82.ICN cannot be written"},
+        {accented, accented.path() + " cannot be written", "caf\x82.ICN cannot be written"},
         {plain, "nothing about the file", "nothing about the file"},
         {plain, "", ""},
     };

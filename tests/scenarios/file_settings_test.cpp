@@ -174,8 +174,8 @@ TEST(FileName, ANonAsciiNameShowsInTheFontsCharactersAndIsLoaded) {
     // The field shows the name, 12 characters, while a name is typed.
     Click(s, test::kFileName);
     Look(s, [&] {
-        EXPECT_TRUE(test::RegionMatches(run.gfx(), 11, 167,
-                                        TextPicture("\x82t\x82 caf\x82.ICN", 1, 7)));
+        EXPECT_TRUE(
+            test::RegionMatches(run.gfx(), 11, 167, TextPicture("\x82t\x82 caf\x82.ICN", 1, 7)));
     });
     s.key(13).idle(2);
     ClickEntry(s, 10);  // no choice: the name comes back on the button

@@ -311,12 +311,13 @@ TEST(FileSelector, ShowsNamesInTheFontsCharactersAndGivesTheRealName) {
     d.selector.SetPatterns("*.ICN");
     d.selector.Rebuild();
     d.script().checkpoint([&] {
-        EXPECT_TRUE(test::Matches(d.gfx(), d.list({{"        .   ", true},
-                                                   {"M\x81ll        ", true},
-                                                   {"        ..  ", true},
-                                                   {"?       .ICN", false},
-                                                   {"caf\x82    .ICN", false},
-                                                   {"\x82\x82\x82\x82\x82\x82\x82\x82.ICN", false}})));
+        EXPECT_TRUE(
+            test::Matches(d.gfx(), d.list({{"        .   ", true},
+                                           {"M\x81ll        ", true},
+                                           {"        ..  ", true},
+                                           {"?       .ICN", false},
+                                           {"caf\x82    .ICN", false},
+                                           {"\x82\x82\x82\x82\x82\x82\x82\x82.ICN", false}})));
         d.click(Slot(d.slotOf(cafe)));
     });
     EXPECT_EQ(d.selector.Choose(), cafe);
