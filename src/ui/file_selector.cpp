@@ -12,9 +12,10 @@
 // every entry can be reached. A click on an empty slot leaves without a
 // choice, like a click past the last entry.
 //
-// The list shows each name's 8.3 display form, but choosing an entry gives
-// its real name on disk, so a long name is never cut into a name that does
-// not exist. Every listed directory is entered when clicked.
+// The list shows each name's 8.3 display form in the font's characters (a
+// name on disk is UTF-8), but choosing an entry gives its real name on
+// disk, so a long name is never cut into a name that does not exist.
+// Every listed directory is entered when clicked.
 
 #include "ui/file_selector.hpp"
 
