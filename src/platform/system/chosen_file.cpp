@@ -11,12 +11,15 @@ namespace kelp {
 
 namespace {
 
+// The name with the current folder in front of it. Letter case and a bare
+// point are left for ResolveFileName when the file is used, as for any
+// name, so pinning reads no folder.
 std::string PathNow(const std::string& name) {
     if (name.empty()) return {};
-    const std::filesystem::path resolved = ResolveFileName(name);
+    const std::filesystem::path typed(HostSeparators(name));
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(resolved, ec);
-    return ec ? resolved.string() : full.string();
+    const std::filesystem::path full = std::filesystem::absolute(typed, ec);
+    return ec ? typed.string() : full.string();
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace kelp {
 // selectors change it; the path still names the file that was chosen.
 class ChosenFile {
 public:
-    // Pins name to the file it names now: in the current folder, letter
-    // case and '\' as ResolveFileName takes them. An empty name has an
-    // empty path.
+    // Pins name to the folder it names a file in now: the current folder
+    // (for a relative name) goes in front of it, '\' becomes '/'; the
+    // file operations resolve letter case as for any name (see
+    // ResolveFileName). An empty name has an empty path.
     explicit ChosenFile(std::string name);
 
     const std::string& name() const { return name_; }
