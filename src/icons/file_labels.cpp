@@ -3,6 +3,7 @@
 
 #include "icn/icn_file.hpp"
 #include "icons/file_types.hpp"
+#include "platform/system/file_names.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
 
@@ -13,8 +14,12 @@ std::string FileTypeLabel(std::uint8_t fileType) {
     return "FileType//N1//C1" + std::string(name);
 }
 
+std::string ButtonFileName(std::string_view iconFileName) {
+    return NameOnly(ShownName(iconFileName));
+}
+
 std::string FileNameLabel(std::string_view iconFileName) {
-    return "FileName//N1//C1" + NameOnly(iconFileName);
+    return "FileName//N1//C1" + ButtonFileName(iconFileName);
 }
 
 std::string IconNumberLabel(std::int16_t iconNumber) {

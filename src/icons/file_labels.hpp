@@ -10,8 +10,11 @@ namespace kelp {
 class Button;
 
 // The labels of the main screen's FileType, FileName and Icon buttons for
-// the current file settings.
+// the current file settings. The FileName button shows the name of the
+// current file without directory and extension, at most 8 characters of
+// the font (see ShownName): ButtonFileName.
 std::string FileTypeLabel(std::uint8_t fileType);
+std::string ButtonFileName(std::string_view iconFileName);
 std::string FileNameLabel(std::string_view iconFileName);
 std::string IconNumberLabel(std::int16_t iconNumber);
 

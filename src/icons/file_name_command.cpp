@@ -12,6 +12,9 @@
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "platform/system/chosen_file.hpp"
+#include "platform/system/file_names.hpp"
+#include "platform/system/strings.hpp"
 #include "ui/button.hpp"
 #include "ui/error_message.hpp"
 #include "ui/file_selector.hpp"
@@ -38,7 +41,7 @@ std::int16_t CountChosenFile(Context& ctx, std::string_view name, std::uint8_t f
     if (!file) return 0;
     const Result<IconFileSnapshot> read = ReadIconFile(*file, name);
     if (read) return NextIconNumber(*read, fileType);
-    AskUser(ctx, ErrorMessage(read.reason()), "", "Continue", "");
+    AskUser(ctx, ErrorMessage(ShownName(read.reason())), "", "Continue", "");
     return 0;
 }
 
@@ -48,12 +51,13 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
     Graphics& gfx = ctx.gfx;
     MouseDevice& mouse = ctx.mouse;
 
-    std::string text = document.iconFileName.substr(0, kFieldLength);
+    const std::string& shown = document.iconFile.name();
+    std::string text = CutTo(ShownName(shown), kFieldLength);
     {
         const HiddenPointer hidden(mouse);
         gfx.settextjustify(kLeftText, kTopText);
         gfx.setcolor(7);
-        gfx.outtextxy(kTextX, kTextY, NameOnly(document.iconFileName));
+        gfx.outtextxy(kTextX, kTextY, ButtonFileName(shown));
         buttons.field.Show();
         gfx.setcolor(1);
         gfx.outtextxy(kTextX, kTextY, text);
@@ -88,8 +92,10 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
     if (next != 0) {
         // A name typed without a point names a file without extension.
         if (text.find('.') == std::string::npos) text += '.';
-        document.iconFileName = text;
-        Remake(buttons.fileName, kFileNamePlace, FileNameLabel(document.iconFileName));
+        // The file is pinned now: a file selector that changes the current
+        // folder later does not move it.
+        document.iconFile = ChosenFile(text);
+        Remake(buttons.fileName, kFileNamePlace, FileNameLabel(document.iconFile.name()));
         document.nextIconNumber = next;
         if (document.nextIconNumber < document.iconNumber) {
             // The last icon of the new file, or the append position 1 of an
@@ -100,7 +106,7 @@ void FileNameCommand(IconEditor& editor, Document& document, const FileNameButto
         }
     } else {
         gfx.setcolor(1);
-        gfx.outtextxy(kTextX, kTextY, NameOnly(document.iconFileName));
+        gfx.outtextxy(kTextX, kTextY, ButtonFileName(document.iconFile.name()));
         if (browsed) selector.ChangeDirectory(startDirectory);
     }
 }

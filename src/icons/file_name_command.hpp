@@ -31,7 +31,10 @@ std::int16_t CountChosenFile(Context& ctx, std::string_view name, std::uint8_t f
 // once opens the file selector instead. A typed name that does not exist may
 // be created empty ("New File?"). A file that exists and is a valid icon
 // file becomes the current file, with the icon number kept within its
-// icons; anything else is refused and the old name shown again.
+// icons; anything else is refused and the old name shown again. The current
+// file keeps the path the name had when it was chosen, so that Load and
+// Save find it wherever a file list takes the current folder afterwards;
+// the FileName button shows the name as chosen.
 void FileNameCommand(IconEditor& editor, Document& document, const FileNameButtons& buttons,
                      FileSelector& selector);
 

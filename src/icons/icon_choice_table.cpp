@@ -122,7 +122,7 @@ private:
 
     // The file is read once here: the table shows it as this read found it.
     void MeasureCells() {
-        file_ = SnapshotOrNone(document_.iconFileName);
+        file_ = SnapshotOrNone(document_.iconFile.path());
         const icn::HeaderWords max = MaxIconDimensions(file_, document_.fileType);
         cells_ = {max.w1 + kCellMarginX, max.h1 + kCellMarginY, 1};
         while (ColumnFits(cells_.perRow))

@@ -9,6 +9,7 @@
 #include "iconlib/image_cache.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "platform/system/file_names.hpp"
 #include "ui/button.hpp"
 #include "ui/error_message.hpp"
 #include "ui/held_down.hpp"
@@ -26,7 +27,7 @@ constexpr int kLargestIcon = 64;
 // has gone, changed or shrunk since it was chosen. Reported, it does not end
 // the program.
 bool IconReadable(Context& ctx, const Document& document, const Result<IconFileSnapshot>& read) {
-    const std::string& name = document.iconFileName;
+    const std::string name = ShownName(document.iconFile.name());
     const std::int16_t n = document.iconNumber;
     const std::string icon = "icon " + std::to_string(n);
     std::string problem;
@@ -44,22 +45,32 @@ bool IconReadable(Context& ctx, const Document& document, const Result<IconFileS
     return false;
 }
 
+// The name the image cache knows the current file's icons by. The buttons'
+// icons are cached under the name of the program's own icon file; the
+// current file shares them only when it is that very file. Any other file
+// goes by its path, which no button's icon has.
+std::string_view CacheName(const Document& document) {
+    if (document.iconFile.path() == document.programIcons.path()) {
+        return document.programIcons.name();
+    }
+    return document.iconFile.path();
+}
+
 // Loads into the grid; true when the icon was put on the screen.
 bool PutIcon(IconEditor& editor, const Document& document) {
     Context& ctx = editor.context();
+    const std::string_view cacheName = CacheName(document);
     IconEntry entry;
-    if (ctx.cache.CacheFind(document.iconFileName, document.iconNumber)) {
+    if (ctx.cache.CacheFind(cacheName, document.iconNumber)) {
         // Cached for a button: nothing is read.
-        entry.InitFromIcon(ctx, 0, 0, document.iconFileName, document.iconNumber,
-                           document.fileType);
+        entry.InitFromIcon(ctx, 0, 0, cacheName, document.iconNumber, document.fileType);
     } else {
         // One read of the file gives the count, the reach and the icon that
         // is shown: what another program does to the file meanwhile cannot
         // come between them.
-        const Result<IconFileSnapshot> read = ReadIconFile(document.iconFileName);
+        const Result<IconFileSnapshot> read = ReadIconFile(document.iconFile.path());
         if (!IconReadable(ctx, document, read)) return false;
-        entry.InitFromIcon(ctx, 0, 0, *read, document.iconFileName, document.iconNumber,
-                           document.fileType);
+        entry.InitFromIcon(ctx, 0, 0, *read, cacheName, document.iconNumber, document.fileType);
     }
     if (entry.image.empty()) return false;  // not an icon-file type: nothing to read
     if (entry.width > kLargestIcon || entry.height > kLargestIcon) {

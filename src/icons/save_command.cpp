@@ -10,6 +10,7 @@
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "platform/system/chosen_file.hpp"
 #include "platform/system/memory.hpp"
 #include "ui/button.hpp"
 #include "ui/error_message.hpp"
@@ -33,7 +34,7 @@ WriteResult WriteCurrentIcon(IconEditor& editor, const Document& document) {
     Block image = editor.CopyIcon("Save icon procedure");
     entry.image = image.data();
 
-    const WriteResult result = WriteIcon(document.iconFileName, document.fileType,
+    const WriteResult result = WriteIcon(document.iconFile.path(), document.fileType,
                                          document.iconNumber, document.nextIconNumber, entry);
     entry.image = {};  // the image is ours, not the cache's
     switch (result.outcome) {
@@ -46,7 +47,8 @@ WriteResult WriteCurrentIcon(IconEditor& editor, const Document& document) {
         case WriteOutcome::Changed:
         case WriteOutcome::Refused:
         case WriteOutcome::Failed:
-            AskUser(ctx, ErrorMessage(result.message), "", "Continue", "");
+            AskUser(ctx, ErrorMessage(ShownMessage(result.message, document.iconFile)), "",
+                    "Continue", "");
             break;
     }
     return result;

@@ -16,6 +16,8 @@
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
+#include "platform/system/chosen_file.hpp"
+#include "platform/system/file_names.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/button.hpp"
 #include "ui/error_message.hpp"
@@ -87,7 +89,9 @@ public:
                     break;
                 case PaletteZone::Save:
                     if (save_.Press())
-                        Report(WritePaletteFile(palette_.fileName, palette_.table).reason());
+                        Report(ShownMessage(
+                            WritePaletteFile(palette_.file.path(), palette_.table).reason(),
+                            palette_.file));
                     break;
             }
         }
@@ -102,12 +106,14 @@ private:
     static std::string ColourLabel(std::string_view name) {
         return std::string(kColourBoxLabel) + std::string(name);
     }
-    static std::string ShownFileName(std::string_view name) { return CutTo(name, kFileBoxRoom); }
+    static std::string ShownFileName(const ChosenFile& file) {
+        return CutTo(ShownName(file.name()), kFileBoxRoom);
+    }
 
     void Draw() {
         panel_.Init(kPanelSpec);
         colourBox_.Init(kColourBoxRect, ColourLabel(palette_.table[0].name));
-        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.file));
         load_.Init(kLoadSpec);
         exit_.Init(kExitSpec);
         save_.Init(kSaveSpec);
@@ -198,7 +204,7 @@ private:
     // current table; a name that exists becomes current, its colours read
     // by Load.
     void ChooseFile() {
-        std::string text = ShownFileName(palette_.fileName);
+        std::string text = ShownFileName(palette_.file);
         ReadText(ctx_, FileNameChars(), kFileNameX, kNameFieldY, text, kFileNameLength);
         if (text.empty()) {
             const std::string start = selector_.directory();
@@ -208,13 +214,18 @@ private:
             if (text.empty()) selector_.ChangeDirectory(start);
         }
         if (!text.empty()) {
-            if (!FileExists(text) && MessageBox(ctx_, kNewFileQuestion, "Yes", "", "No") != 2) {
-                Report(WritePaletteFile(text, palette_.table).reason());
+            // The name is pinned to its file in the folder the selector left
+            // current: Load and Save find it there wherever the folder goes.
+            const ChosenFile chosen(text);
+            if (!FileExists(chosen.path()) &&
+                MessageBox(ctx_, kNewFileQuestion, "Yes", "", "No") != 2) {
+                Report(
+                    ShownMessage(WritePaletteFile(chosen.path(), palette_.table).reason(), chosen));
             }
-            if (FileExists(text)) {
-                palette_.fileName = text;
+            if (FileExists(chosen.path())) {
+                palette_.file = chosen;
                 fileBox_.Init(kFileBoxRect,
-                              std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+                              std::string(kFileBoxLabel) + ShownFileName(palette_.file));
             }
         }
         fileBox_.Show();
@@ -237,7 +248,8 @@ private:
     // is not there changes nothing; one that cannot be read whole is
     // reported and changes nothing either.
     void Load() {
-        Report(ReadPaletteFile(palette_.fileName, palette_.table).message);
+        Report(ShownMessage(ReadPaletteFile(palette_.file.path(), palette_.table).message,
+                            palette_.file));
         for (std::size_t c = 0; c < kColourCount; ++c) {
             const PaletteEntry& e = palette_.table[c];
             ctx_.gfx.setrgbpalette(map_[c], e.red, e.green, e.blue);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/chosen_file.hpp"
+
 namespace kelp {
 
 // One display colour: its name (at most 18 characters) and its red, green
@@ -32,11 +34,14 @@ PaletteTable DefaultPalette();
 inline constexpr std::string_view kPaletteFileName = "Standard.RGB";
 
 // The palette as it lives for the whole run: the table and the current
-// palette file, a name in the current directory. Only the palette screen
-// changes them; the display's colours are untouched until it does.
+// palette file, its name as chosen (the palette screen shows it) and its
+// path, pinned when it was chosen (Load and Save use it), so that a file
+// selector changing the current folder later does not move it. The default
+// file lies in the folder where the palette is made. Only the palette
+// screen changes them; the display's colours are untouched until it does.
 struct Palette {
     PaletteTable table = DefaultPalette();
-    std::string fileName{kPaletteFileName};
+    ChosenFile file{std::string(kPaletteFileName)};
 };
 
 }  // namespace kelp

@@ -126,8 +126,8 @@ void MainScreen::InitFirstButtons() {
     // from the installed copy), the current file holds no icons yet.
     // The count comes from one read of the file; a file that is there but
     // cannot be read is fatal at start, as every read of it is then.
-    if (const Result<OpenFile> file = OpenIconFile(document_.iconFileName)) {
-        const Result<IconFileSnapshot> read = ReadIconFile(*file, document_.iconFileName);
+    if (const Result<OpenFile> file = OpenIconFile(document_.iconFile.path())) {
+        const Result<IconFileSnapshot> read = ReadIconFile(*file, document_.iconFile.name());
         if (!read) FatalError(read.reason());
         document_.nextIconNumber = NextIconNumber(*read, document_.fileType);
     }

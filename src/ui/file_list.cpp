@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/system/file_names.hpp"
 #include "platform/system/strings.hpp"
 #include "ui/name_pattern.hpp"
 
@@ -96,7 +97,10 @@ void OrderBySort(std::vector<SortKey>& keys, const std::vector<FileEntry>& entri
 
 }  // namespace
 
-std::string DisplayForm(std::string_view name) {
+std::string DisplayForm(std::string_view realName) {
+    // Characters, not bytes: the name as the font shows it.
+    const std::string shown = ShownName(realName);
+    const std::string_view name = shown;
     const std::size_t point = name.find('.');
     if (point == std::string_view::npos) return Padded(std::string(name), kDisplayLength);
     std::string form = Padded(std::string(name.substr(0, point)), std::max(point, kBaseLength));

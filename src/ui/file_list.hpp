@@ -19,10 +19,11 @@ struct FileEntry {
     bool directory = false;
 };
 
-// The 12-character display form of a name: the part before the first '.'
-// padded with blanks to 8, then the '.' and the rest, the whole padded and
-// cut to 12; a name without '.' padded to 12.
-std::string DisplayForm(std::string_view name);
+// The 12-character display form of a name on disk, in the font's
+// characters (see ShownName), so that it counts characters, not bytes: the
+// part before the first '.' padded with blanks to 8, then the '.' and the
+// rest, the whole padded and cut to 12; a name without '.' padded to 12.
+std::string DisplayForm(std::string_view realName);
 
 // The entries of a file list before they are ordered: for each of the
 // blank-separated patterns (at least one, even when patterns is empty; two

@@ -12,9 +12,10 @@
 // every entry can be reached. A click on an empty slot leaves without a
 // choice, like a click past the last entry.
 //
-// The list shows each name's 8.3 display form, but choosing an entry gives
-// its real name on disk, so a long name is never cut into a name that does
-// not exist. Every listed directory is entered when clicked.
+// The list shows each name's 8.3 display form in the font's characters (a
+// name on disk is UTF-8), but choosing an entry gives its real name on
+// disk, so a long name is never cut into a name that does not exist.
+// Every listed directory is entered when clicked.
 
 #include "ui/file_selector.hpp"
 
@@ -44,10 +45,11 @@ constexpr std::string_view kCutMark = "..";
 constexpr std::string_view kMoreText = "   more >>  ";
 constexpr std::size_t kDisplayLength = 12;
 
-// The directory as its line shows it: a path too long for the line shows
-// its end, after "..".
-std::string ShownDirectory(std::string_view directory) {
-    if (directory.size() <= kSelectorDirectoryRoom) return std::string(directory);
+// The directory as its line shows it, in the font's characters: a path too
+// long for the line shows its end, after "..".
+std::string ShownDirectory(std::string_view path) {
+    const std::string directory = ShownName(path);
+    if (directory.size() <= kSelectorDirectoryRoom) return directory;
     const std::size_t keep = kSelectorDirectoryRoom - kCutMark.size();
     return std::string(kCutMark) + std::string(directory.substr(directory.size() - keep));
 }

@@ -38,7 +38,7 @@ TEST_P(LongFileNames, LoadAndSaveTheFileOfThatName) {
     const test::Bytes icon = test::Picture(test::Pattern(32, 20, 4));
     test::WriteFile(dir / name, icon);
     Document& d = screen.document();
-    d.iconFileName = name;
+    d.iconFile = ChosenFile(name);
     d.iconNumber = 1;
     d.nextIconNumber = 2;
 

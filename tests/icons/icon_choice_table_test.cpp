@@ -23,7 +23,7 @@ protected:
         s.mouse.Init();
         screen.BuildMainScreen("VGA 2");
         Document& d = screen.document();
-        d.iconFileName = "TWO.ICN";
+        d.iconFile = ChosenFile("TWO.ICN");
         d.nextIconNumber = 3;
         d.iconNumber = 1;
     }

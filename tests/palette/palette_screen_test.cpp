@@ -53,7 +53,7 @@ TEST(PaletteScreen, OnEgaShowsANoticeUntilContinueAndChangesNothing) {
     // script.
     EXPECT_TRUE(looked);
     EXPECT_EQ(palette.table, before.table);
-    EXPECT_EQ(palette.fileName, before.fileName);
+    EXPECT_EQ(palette.file, before.file);
     const Rgb now = g.displayColour(4);
     EXPECT_EQ(now.red, red.red);
     EXPECT_EQ(now.green, red.green);

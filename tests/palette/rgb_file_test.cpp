@@ -52,7 +52,7 @@ TEST(DefaultPalette, HoldsTheListedColoursWithValuesAbove63AsTheyAre) {
     EXPECT_EQ(table[5], (PaletteEntry{"Magenta", 176, 0, 42}));
     EXPECT_EQ(table[14], (PaletteEntry{"Yellow", 252, 252, 36}));
     EXPECT_EQ(table[15], (PaletteEntry{"Br. White", 252, 252, 252}));
-    EXPECT_EQ(Palette{}.fileName, "Standard.RGB");
+    EXPECT_EQ(Palette{}.file.name(), "Standard.RGB");
     EXPECT_EQ(Palette{}.table, table);
 }
 

@@ -56,7 +56,10 @@ TEST(DosKeys, TypedTextGivesLatin1Codes) {
         {"\t\r\x1B\x7F", {}},      // control characters are keys, not text
         {"\xC2\x85", {}},          // a C1 control
         {"\xC1\x81", {}},          // over-long 'A'
-        {"\xC3", {}},              // cut short
+        {"\xED\xA0\x80"
+         "b",
+         {'b'}},       // a surrogate
+        {"\xC3", {}},  // cut short
         {"\xC3"
          "A",
          {'A'}},           // a lead byte without its tail

@@ -151,6 +151,38 @@ TEST(FileName, ALongNameChosenFromTheSelectorIsLoaded) {
     Finish(s, run);
 }
 
+// A name on disk in UTF-8 shows on the FileName button and in its field in
+// the font's characters (e acute is code 130), cut to 8 characters, not
+// bytes; Load reads the file of the real name.
+TEST(FileName, ANonAsciiNameShowsInTheFontsCharactersAndIsLoaded) {
+    test::ProgramRun run;
+    WriteFile(run.dir / "\xC3\xA9t\xC3\xA9 caf\xC3\xA9.ICN",
+              test::Picture(test::Pattern(32, 20, 6)));
+    Script& s = run.script();
+    Browse(s);
+    ClickEntry(s, 4);  // ., .., Kelp.ICN, then the new file
+    Look(s, [&] {
+        EXPECT_TRUE(ShowsFileName(run.gfx(), "\x82t\x82 caf\x82"));
+        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1));
+    });
+    steps::Load(s);
+    Look(s, [&] {
+        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(32),
+                                      test::IconY(20)),
+                  test::Pattern(32, 20, 6));
+    });
+    // The field shows the name, 12 characters, while a name is typed.
+    Click(s, test::kFileName);
+    Look(s, [&] {
+        EXPECT_TRUE(
+            test::RegionMatches(run.gfx(), 11, 167, TextPicture("\x82t\x82 caf\x82.ICN", 1, 7)));
+    });
+    s.key(13).idle(2);
+    ClickEntry(s, 10);  // no choice: the name comes back on the button
+    Look(s, [&] { EXPECT_TRUE(ShowsFileName(run.gfx(), "\x82t\x82 caf\x82")); });
+    Finish(s, run);
+}
+
 TEST(FileName, ASelectorLeftWithoutAChoiceChangesNothingAndPutsTheDirectoryBack) {
     test::ProgramRun run;
     std::filesystem::create_directory(run.dir / "SUB");

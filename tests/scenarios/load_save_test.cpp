@@ -352,5 +352,25 @@ TEST(Load, AnIconAButtonShowsComesFromTheCacheWithoutReadingTheFile) {
                            kelp.begin() + static_cast<std::ptrdiff_t>(at + saved.size())));
 }
 
+// A Kelp.ICN in another folder is another file: Load reads its icon, not
+// the image of the same number that a button shows from the program's own.
+TEST(Load, AFileOfTheProgramsNameInAnotherFolderIsReadFromThatFile) {
+    test::ProgramRun run;
+    std::filesystem::create_directory(run.dir / "B");
+    Bytes icons;
+    for (int n = 1; n <= 15; ++n)
+        icons = test::Concat({icons, test::Picture(test::Pattern(32, 20, n))});
+    WriteFile(run.dir / "B" / "Kelp.ICN", icons);
+    Script& s = run.script();
+    Click(s, test::kFileName);
+    s.key(13).idle(2);
+    Click(s, test::SelectorEntry(2)).idle(2);  // ., B, .., Kelp.ICN
+    Click(s, test::SelectorEntry(3)).idle(2);  // ., .., Kelp.ICN
+    steps::Load(s);                            // icon 15, the Save button's number
+    Look(s, [&] { EXPECT_EQ(IconArea(run.gfx(), 32, 20), test::Pattern(32, 20, 15)); });
+    steps::ExpectNoQuestionAtExit(s, run);
+    EXPECT_EQ(run.run(), 0);
+}
+
 }  // namespace
 }  // namespace kelp

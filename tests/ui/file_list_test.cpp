@@ -30,6 +30,14 @@ TEST(FileList, DisplayForms) {
         {"LONGERNAME.X", "LONGERNAME.X"},
         {"ABCDEFGHIJKLMN", "ABCDEFGHIJKL"},
         {"my long icon file.icn", "my long icon"},
+        // Characters of the font, not bytes of UTF-8: e acute is code 130,
+        // a character the font lacks and each stray byte show as '?'.
+        {"caf\xC3\xA9.ICN", "caf\x82    .ICN"},
+        {"\xC3\x84RGER.\xC3\xA9t\xC3\xA9", "\x8ERGER   .\x82t\x82"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.ICN",
+         "\x82\x82\x82\x82\x82\x82\x82\x82.ICN"},
+        {"\xE2\x82\xAC.ICN", "?       .ICN"},
+        {"bad\xFF\xFE.icn", "bad??   .icn"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DisplayForm(c.name), c.display) << c.name;

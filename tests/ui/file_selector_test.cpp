@@ -296,6 +296,41 @@ TEST(FileSelector, LeavingWithoutAChoicePutsTheDirectoryTextBack) {
     EXPECT_EQ(CurrentDirectory(), d.at("SUB"));
 }
 
+// Names on disk are UTF-8; the list and the directory line show them in the
+// font's characters (e acute is code 130, u diaeresis 129, a character the
+// font lacks '?'), the 8.3 form counting characters, and a choice gives the
+// real name.
+TEST(FileSelector, ShowsNamesInTheFontsCharactersAndGivesTheRealName) {
+    Dialog d;
+    const std::string cafe = "caf\xC3\xA9.ICN";
+    const std::string folder = "M\xC3\xBCll";
+    d.file(cafe);
+    d.file("\xE2\x82\xAC.ICN");  // the euro sign
+    d.file("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.ICN");
+    d.folder(folder);
+    d.selector.SetPatterns("*.ICN");
+    d.selector.Rebuild();
+    d.script().checkpoint([&] {
+        EXPECT_TRUE(
+            test::Matches(d.gfx(), d.list({{"        .   ", true},
+                                           {"M\x81ll        ", true},
+                                           {"        ..  ", true},
+                                           {"?       .ICN", false},
+                                           {"caf\x82    .ICN", false},
+                                           {"\x82\x82\x82\x82\x82\x82\x82\x82.ICN", false}})));
+        d.click(Slot(d.slotOf(cafe)));
+    });
+    EXPECT_EQ(d.selector.Choose(), cafe);
+
+    d.click(Slot(d.slotOf(folder)));
+    d.script().checkpoint([&] {
+        EXPECT_EQ(d.selector.directory(), d.at(folder));
+        EXPECT_TRUE(test::Matches(d.gfx(), d.directoryLine(d.start + "/M\x81ll")));
+        d.click({kBesideX, kBesideY});
+    });
+    EXPECT_EQ(d.selector.Choose(), "");
+}
+
 // A listed directory that cannot be entered any more leaves everything as
 // it was, and the dialog goes on.
 TEST(FileSelector, ClickedDirectoryThatCannotBeEnteredChangesNothing) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/key_codes.hpp"
 
-#include "platform/input/code_page_437.hpp"
-
 #include <array>
+#include <string>
 #include <utility>
+
+#include "platform/system/code_page_437.hpp"
 
 namespace kelp {
 
@@ -32,36 +33,8 @@ DosKey DosKeyFor(NamedKey key) {
 }
 
 std::vector<std::uint8_t> TypedCodes(std::string_view utf8) {
-    std::vector<std::uint8_t> codes;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80    ? 1
-                                   : lead >= 0xF8 ? 0
-                                   : lead >= 0xF0 ? 4
-                                   : lead >= 0xE0 ? 3
-                                   : lead >= 0xC0 ? 2
-                                                  : 0;
-        bool wellFormed = length != 0 && i + length <= utf8.size();
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            wellFormed = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-        }
-        if (!wellFormed) {
-            ++i;  // skip the bad byte; what follows is read afresh
-            continue;
-        }
-        constexpr std::array<unsigned char, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
-        char32_t c = lead & kLeadBits[length];
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        // The shortest form only: a longer one is not a character.
-        constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-        if (c >= kSmallest[length]) {
-            if (const auto code = CodePage437(c)) codes.push_back(*code);
-        }
-        i += length;
-    }
-    return codes;
+    const std::string codes = CodePage437Text(utf8, std::nullopt);
+    return {codes.begin(), codes.end()};
 }
 
 }  // namespace kelp

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/system/code_page_437.hpp"
+
 namespace kelp {
 
 namespace fs = std::filesystem;
@@ -57,6 +59,10 @@ std::string HostSeparators(std::string_view name) {
     std::string out(name);
     std::replace(out.begin(), out.end(), '\\', '/');
     return out;
+}
+
+std::string ShownName(std::string_view name) {
+    return CodePage437Text(name, kNamePlaceholder);
 }
 
 fs::path ResolveFileName(std::string_view name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace kelp {
@@ -18,5 +19,13 @@ std::filesystem::path ResolveFileName(std::string_view name);
 
 // The name with every '\' turned into '/'.
 std::string HostSeparators(std::string_view name);
+
+// A name on disk (UTF-8) as the screens show it, in the 8x8 font's
+// characters (code page 437) as typed text is: one character for each
+// character of the name, and the placeholder '?' for one the code page
+// lacks and for each byte that is not UTF-8. Only for showing: every file
+// operation takes the name itself.
+std::string ShownName(std::string_view name);
+inline constexpr char kNamePlaceholder = '?';
 
 }  // namespace kelp

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace kelp {
 
@@ -30,16 +32,16 @@ inline constexpr std::array<char32_t, 128> kCodePage437High{
 };
 // clang-format on
 
-// The code page 437 code of a typed character: printable ASCII as itself,
-// the house at 127 and the characters above; none for a control character
-// or one the code page lacks.
-inline std::optional<std::uint8_t> CodePage437(char32_t c) {
-    if (c >= 32 && c <= 126) return static_cast<std::uint8_t>(c);
-    if (c == 0x2302) return std::uint8_t{127};
-    for (std::size_t i = 0; i < kCodePage437High.size(); ++i) {
-        if (kCodePage437High[i] == c) return static_cast<std::uint8_t>(128 + i);
-    }
-    return std::nullopt;
-}
+// The code page 437 code of a character: printable ASCII as itself, the
+// house at 127 and the characters above; none for a control character or
+// one the code page lacks.
+std::optional<std::uint8_t> CodePage437(char32_t c);
+
+// UTF-8 text as code page 437 codes, one for each character. A character
+// the code page lacks (a control character included) and each byte that
+// starts no well-formed character (a stray continuation byte, a sequence cut
+// short, an over-long form, a surrogate, beyond U+10FFFF) give missing, or
+// nothing when there is no missing.
+std::string CodePage437Text(std::string_view utf8, std::optional<char> missing);
 
 }  // namespace kelp
