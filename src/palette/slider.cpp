@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "palette/slider.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,14 @@ void Slider::SetWholeNumbers(bool on) {
 void Slider::Show() {
     track_.Show();
     valueBox_.Show();
+    // The knob at the value: a first MoveKnob to the same value draws none.
+    Graphics& gfx = track_.context().gfx;
+    const int colour = gfx.getcolor();
+    const LineSettings line = gfx.getlinesettings();
+    gfx.setlinestyle(LineStyle::Solid, 0, kThickWidth);
+    DrawKnob(KnobX(std::clamp(value_, minValue_, maxValue_)), kKnobColour);
+    gfx.setlinestyle(line.style, line.pattern, line.thickness);
+    gfx.setcolor(colour);
 }
 
 int Slider::KnobX(double u) const {

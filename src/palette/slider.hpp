@@ -22,7 +22,8 @@ public:
     // With on, values are taken to the nearest integer, the current one at
     // once.
     void SetWholeNumbers(bool on);
-    // Draws the track, then the value box.
+    // Draws the track, then the value box, then the knob at the value.
+    // Line settings and colour are as before.
     void Show();
     double GetValue() const { return value_; }
     // The value under the pointer's x, then MoveKnob.
