@@ -70,7 +70,12 @@ int Slider::KnobX(double u) const {
 }
 
 void Slider::TrackMouse() {
-    const int x = track_.context().mouse.X();
+    MouseDevice& mouse = track_.context().mouse;
+    // The slider reads the buttons held, which leaves the press that set it
+    // going counted; it is the slider's, so it is taken here, and a later
+    // poll that reads presses does not see a click that never came.
+    mouse.DiscardPresses();
+    const int x = mouse.X();
     MoveKnob(minValue_ +
              (x - track_.x1 - 3) * (maxValue_ - minValue_ + 1.0) / (track_.x2 - track_.x1 - 5));
 }

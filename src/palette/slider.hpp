@@ -26,7 +26,8 @@ public:
     // Line settings and colour are as before.
     void Show();
     double GetValue() const { return value_; }
-    // The value under the pointer's x, then MoveKnob.
+    // The value under the pointer's x, then MoveKnob. The presses counted
+    // so far are dropped: they set the slider going.
     void TrackMouse();
     // Limits v to the range (and takes it to the nearest integer with whole
     // numbers); when that differs from the value, the knob moves there and
