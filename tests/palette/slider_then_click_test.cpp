@@ -5,7 +5,6 @@
 // does nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,11 +150,7 @@ TEST(PaletteAfterASlider, APointerThatOnlyMovesOverAControlDoesNothing) {
             s.move(c.at.x - 3, c.at.y).idle(2).move(c.at.x, c.at.y).idle(2);
             s.move(c.at.x + 3, c.at.y + 1).idle(2);
             look(s, [&run, &before, c] {
-                const std::vector<std::uint8_t> after = test::FrameCopy(run.gfx());
-                ASSERT_EQ(after.size(), before.size());
-                EXPECT_EQ(std::mismatch(after.begin(), after.end(), before.begin()).first,
-                          after.end())
-                    << c.name << " changed the frame";
+                EXPECT_TRUE(test::FrameCopy(run.gfx()) == before) << c.name << " changed the frame";
             });
         }
         pal::Leave(s);
