@@ -14,6 +14,7 @@
 #include "palette/rgb_file.hpp"
 #include "palette/slider.hpp"
 #include "platform/graphics/graphics.hpp"
+#include "platform/graphics/text_settings_guard.hpp"
 #include "platform/input/hidden_pointer.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/system/chosen_file.hpp"
@@ -103,16 +104,13 @@ public:
 private:
     PaletteEntry& entry() { return palette_.table[static_cast<std::size_t>(selected_)]; }
 
-    static std::string ColourLabel(std::string_view name) {
-        return std::string(kColourBoxLabel) + std::string(name);
-    }
     static std::string ShownFileName(const ChosenFile& file) {
         return CutTo(ShownName(file.name()), kFileBoxRoom);
     }
 
     void Draw() {
         panel_.Init(kPanelSpec);
-        colourBox_.Init(kColourBoxRect, ColourLabel(palette_.table[0].name));
+        colourBox_.Init(kColourBoxRect, std::string(kColourBoxLabel));
         fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.file));
         load_.Init(kLoadSpec);
         exit_.Init(kExitSpec);
@@ -128,6 +126,7 @@ private:
             slider.Show();
         for (Button* button : {&load_, &exit_, &save_, &colourBox_, &fileBox_})
             button->Show();
+        DrawColourName();
 
         Graphics& gfx = ctx_.gfx;
         for (int colour = 0; colour < static_cast<int>(kColourCount); ++colour) {
@@ -161,10 +160,24 @@ private:
         sliders_[2].MoveKnob(e.blue);
     }
 
+    // The selected colour's name after the colour box's label, as plain
+    // text: a name may hold "//", typed or read from a palette file, and is
+    // shown as it is, never read as layout codes.
+    void DrawColourName() {
+        Graphics& gfx = ctx_.gfx;
+        const TextSettingsGuard settings(gfx);
+        const int colour = gfx.getcolor();
+        const HiddenPointer hidden(ctx_.mouse);
+        gfx.settextjustify(kLeftText, kTopText);
+        gfx.setcolor(kColourNameColour);
+        gfx.outtextxy(kColourNameX, kNameFieldY, entry().name);
+        gfx.setcolor(colour);
+    }
+
     // The colour box shows the selected colour's name.
     void ShowColourName() {
-        colourBox_.Init(kColourBoxRect, ColourLabel(entry().name));
         colourBox_.Show();
+        DrawColourName();
     }
 
     // A press on the swatches selects the colour of the cell it falls in.
@@ -189,13 +202,10 @@ private:
         ReadText(ctx_, ColourNameChars(), kColourNameX, kNameFieldY, text,
                  static_cast<int>(kColourNameLength));
         if (!text.empty()) {
-            // The typed name stays on the screen as typed; the box's label
-            // follows it, so that the box, drawn again, shows the name the
-            // table holds.
+            // The typed name stays on the screen as typed.
             entry().name = CutTo(text, kColourNameLength);
-            colourBox_.label = ColourLabel(entry().name);
         } else {
-            colourBox_.Show();
+            ShowColourName();
         }
     }
 

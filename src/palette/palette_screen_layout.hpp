@@ -21,10 +21,12 @@ inline constexpr LabelledRect kExitSpec{{220, 166, 410, 189}, "//C1//JH//JVExit 
 inline constexpr LabelledRect kSaveSpec{{430, 166, 503, 189}, "//C1//JH//JVSave"};
 
 // The colour box and the file box: a label, then the selected colour's name
-// or the palette file's name.
+// or the palette file's name. The colour's name is drawn after the label as
+// plain text in kColourNameColour, at (kColourNameX, kNameFieldY).
 inline constexpr ScreenRect kColourBoxRect{107, 196, 313, 210};
 inline constexpr ScreenRect kFileBoxRect{317, 196, 523, 210};
-inline constexpr std::string_view kColourBoxLabel = "//C1Color: //C8";
+inline constexpr std::string_view kColourBoxLabel = "//C1Color: ";
+inline constexpr int kColourNameColour = 8;
 inline constexpr std::string_view kFileBoxLabel = "//C1RGB File: //C8";
 
 // Where the names are typed: just after the boxes' labels.

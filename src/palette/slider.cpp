@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "palette/slider.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,14 @@ void Slider::SetWholeNumbers(bool on) {
 void Slider::Show() {
     track_.Show();
     valueBox_.Show();
+    // The knob at the value: a first MoveKnob to the same value draws none.
+    Graphics& gfx = track_.context().gfx;
+    const int colour = gfx.getcolor();
+    const LineSettings line = gfx.getlinesettings();
+    gfx.setlinestyle(LineStyle::Solid, 0, kThickWidth);
+    DrawKnob(KnobX(std::clamp(value_, minValue_, maxValue_)), kKnobColour);
+    gfx.setlinestyle(line.style, line.pattern, line.thickness);
+    gfx.setcolor(colour);
 }
 
 int Slider::KnobX(double u) const {
@@ -61,7 +70,12 @@ int Slider::KnobX(double u) const {
 }
 
 void Slider::TrackMouse() {
-    const int x = track_.context().mouse.X();
+    MouseDevice& mouse = track_.context().mouse;
+    // The slider reads the buttons held, which leaves the press that set it
+    // going counted; it is the slider's, so it is taken here, and a later
+    // poll that reads presses does not see a click that never came.
+    mouse.DiscardPresses();
+    const int x = mouse.X();
     MoveKnob(minValue_ +
              (x - track_.x1 - 3) * (maxValue_ - minValue_ + 1.0) / (track_.x2 - track_.x1 - 5));
 }

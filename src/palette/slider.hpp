@@ -22,10 +22,12 @@ public:
     // With on, values are taken to the nearest integer, the current one at
     // once.
     void SetWholeNumbers(bool on);
-    // Draws the track, then the value box.
+    // Draws the track, then the value box, then the knob at the value.
+    // Line settings and colour are as before.
     void Show();
     double GetValue() const { return value_; }
-    // The value under the pointer's x, then MoveKnob.
+    // The value under the pointer's x, then MoveKnob. The presses counted
+    // so far are dropped: they set the slider going.
     void TrackMouse();
     // Limits v to the range (and takes it to the nearest integer with whole
     // numbers); when that differs from the value, the knob moves there and
