@@ -132,23 +132,30 @@ void ClickEntry(Script& s, int k) {
     Click(s, test::SelectorEntry(k)).idle(2);
 }
 
-TEST(FileName, ALongNameChosenFromTheSelectorIsLoaded) {
-    test::ProgramRun run;
-    WriteFile(run.dir / "my icons.ICN", test::Picture(test::Pattern(32, 20, 6)));
+// Chooses the one file besides Kelp.ICN, named onDisk and holding a 32 x 20
+// pattern, from the selector, checks the button shows it as shown, and loads
+// it.
+void ChooseAndLoad(test::ProgramRun& run, const std::string& onDisk, const std::string& shown) {
+    WriteFile(run.dir / onDisk, test::Picture(test::Pattern(32, 20, 6)));
     Script& s = run.script();
     Browse(s);
-    ClickEntry(s, 4);  // ., .., Kelp.ICN, my icons.ICN
-    Look(s, [&] {
-        EXPECT_TRUE(ShowsFileName(run.gfx(), "my icons"));
+    ClickEntry(s, 4);  // ., .., Kelp.ICN, then the new file
+    Look(s, [&run, shown] {
+        EXPECT_TRUE(ShowsFileName(run.gfx(), shown));
         EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1));
     });
     steps::Load(s);
-    Look(s, [&] {
+    Look(s, [&run] {
         EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(32),
                                       test::IconY(20)),
                   test::Pattern(32, 20, 6));
     });
-    Finish(s, run);
+}
+
+TEST(FileName, ALongNameChosenFromTheSelectorIsLoaded) {
+    test::ProgramRun run;
+    ChooseAndLoad(run, "my icons.ICN", "my icons");
+    Finish(run.script(), run);
 }
 
 // A name on disk in UTF-8 shows on the FileName button and in its field in
@@ -156,21 +163,8 @@ TEST(FileName, ALongNameChosenFromTheSelectorIsLoaded) {
 // bytes; Load reads the file of the real name.
 TEST(FileName, ANonAsciiNameShowsInTheFontsCharactersAndIsLoaded) {
     test::ProgramRun run;
-    WriteFile(run.dir / "\xC3\xA9t\xC3\xA9 caf\xC3\xA9.ICN",
-              test::Picture(test::Pattern(32, 20, 6)));
+    ChooseAndLoad(run, "\xC3\xA9t\xC3\xA9 caf\xC3\xA9.ICN", "\x82t\x82 caf\x82");
     Script& s = run.script();
-    Browse(s);
-    ClickEntry(s, 4);  // ., .., Kelp.ICN, then the new file
-    Look(s, [&] {
-        EXPECT_TRUE(ShowsFileName(run.gfx(), "\x82t\x82 caf\x82"));
-        EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1));
-    });
-    steps::Load(s);
-    Look(s, [&] {
-        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(32),
-                                      test::IconY(20)),
-                  test::Pattern(32, 20, 6));
-    });
     // The field shows the name, 12 characters, while a name is typed.
     Click(s, test::kFileName);
     Look(s, [&] {
