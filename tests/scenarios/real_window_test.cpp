@@ -67,7 +67,7 @@ protected:
         }
         if (pid <= 0) return "(no process)";
         for (int i = 0; i < 300 && window.empty(); ++i) {
-            if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
+            if (auto out = x.run("xdotool search --name '^KELP( |$)' 2>/dev/null")) {
                 std::istringstream(*out) >> window;
             }
             if (!window.empty()) return {};
