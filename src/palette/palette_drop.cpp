@@ -2,7 +2,6 @@
 #include "palette/palette_drop.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "icn/icn_file.hpp"
@@ -15,8 +14,9 @@ bool NamesPaletteFile(std::string_view path) {
     constexpr std::string_view kExtension = ".rgb";
     if (path.size() < kExtension.size()) return false;
     const std::string_view end = path.substr(path.size() - kExtension.size());
+    // ASCII letter case, as file names are matched.
     return std::equal(end.begin(), end.end(), kExtension.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
     });
 }
 

@@ -38,6 +38,10 @@ TEST(WindowTitle, NamesTheFileAsItsButtonDoesTheIconAndWhetherItIsSaved) {
         // The button shows eight characters of a long name.
         {"my long name.pic", 2, false, "KELP " + kDash + " my long .pic #2 *"},
         {"dir.d\\TWO.ICN", 1, true, "KELP " + kDash + " TWO.ICN #1"},
+        {"K\xC3\xA4se.ICN", 4, true, "KELP " + kDash + " K\xC3\xA4se.ICN #4"},
+        // Cut inside a character, and a name in Latin-1: not UTF-8.
+        {"abcdefg\xC3\xA4.ICN", 1, true, "KELP " + kDash + " abcdefg?.ICN #1"},
+        {"caf\xE9.ICN", 1, true, "KELP " + kDash + " caf?.ICN #1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

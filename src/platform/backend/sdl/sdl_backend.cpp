@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -141,6 +142,14 @@ void SkipUnreachableWayland() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+// Xlib converts the window's title, and the text typed, by the C library's
+// character type; in the "C" locale a program starts in, a title with any
+// character beyond ASCII is refused. The program's text is UTF-8. (Its own
+// letter case rules are ASCII; nothing else reads the character type.)
+void UseUtf8Text() {
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "");
+}
+
 // The application icon on the window, for its title bar and task switcher;
 // a window without it works all the same.
 void SetWindowIcon(SDL_Window* window) {
@@ -173,6 +182,7 @@ bool SdlBackend::openDisplay(int width, int height) {
         // window's close button is a request to leave.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SkipUnreachableWayland();
+        UseUtf8Text();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return Refused(s.refusal, "no video");
         s.videoStarted = true;
     }
