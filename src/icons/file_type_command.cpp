@@ -10,6 +10,7 @@
 #include "icons/file_type_menu_layout.hpp"
 #include "icons/file_types.hpp"
 #include "platform/input/hidden_pointer.hpp"
+#include "platform/input/keyboard.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "ui/button.hpp"
@@ -53,7 +54,9 @@ void FileTypeCommand(Context& ctx, Document& document, Button& fileTypeButton) {
     int choice = 0;
     {
         const MouseDevice::SnapSuspension freely = mouse.SuspendSnapping();
-        choice = WaitForZone(mouse, MakeZoneList(kFileTypeZones));
+        // Escape leaves as the menu's Exit does.
+        choice = WaitForZone(mouse, ctx.keyboard, MakeZoneList(kFileTypeZones),
+                             {Keyboard::kEscape, kExitFileType});
     }
     if (choice != kExitFileType) document.fileType = static_cast<std::uint8_t>(choice);
 

@@ -9,6 +9,7 @@
 
 #include "icn/icn_file.hpp"
 #include "iconlib/context.hpp"
+#include "palette/palette_drop.hpp"
 #include "palette/palette_screen_layout.hpp"
 #include "palette/palette_table.hpp"
 #include "palette/rgb_file.hpp"
@@ -61,8 +62,9 @@ public:
         Draw();
         const WordList zones = MakeZoneList(kPaletteZones);
         while (!done_) {
-            switch (WaitForZone<PaletteZone>(ctx_.mouse, zones)) {
+            switch (WaitForZoneOrDrop<PaletteZone>(ctx_, zones)) {
                 case PaletteZone::None:
+                    if (const auto dropped = TakeDroppedPalette(ctx_)) LoadDropped(*dropped);
                     break;
                 case PaletteZone::Swatches:
                     Select();
@@ -266,6 +268,15 @@ private:
         }
         MoveKnobs();
         ShowColourName();
+    }
+
+    // A palette file dropped on the window: it becomes the current file, as
+    // one chosen is, and its colours are read as Load reads them.
+    void LoadDropped(const std::string& name) {
+        palette_.fileName = name;
+        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+        fileBox_.Show();
+        Load();
     }
 
     // A failed file operation, said in a message box; nothing for success.

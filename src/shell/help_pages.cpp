@@ -9,6 +9,7 @@
 #include "icons/file_types.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
+#include "platform/input/keyboard.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "shell/help_texts.hpp"
 #include "shell/main_screen.hpp"
@@ -122,7 +123,8 @@ void ShowHelp(MainScreen& screen) {
                 DrawPage(screen, page);
             }
         }
-        switch (AskUser(ctx, "", "Prev", "Quit", "Next")) {
+        // Escape leaves as Quit does.
+        switch (AskUser(ctx, "", "Prev", "Quit", "Next", KeyAnswer{Keyboard::kEscape, 2})) {
             case 1:
                 if (page > 1) --page;
                 break;

@@ -17,6 +17,7 @@
 #include "shell/help_pages.hpp"
 #include "shell/info.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/shortcuts.hpp"
 #include "shell/video_mode_command.hpp"
 #include "ui/held_down.hpp"
 #include "ui/message_box.hpp"
@@ -272,7 +273,8 @@ void MainCommands::IconNumber(Command) {
 }
 
 void MainCommands::Undo(Command) {
-    if (!screen_.button(MainButton::Undo).Press()) return;
+    // Its shortcut, pressed again, confirms as a second click does.
+    if (!screen_.button(MainButton::Undo).Press(kUndoKey)) return;
     Shift(screen_.editor(), 0, 0);
     screen_.document().saved = false;
 }
@@ -292,7 +294,7 @@ bool MainCommands::ExitAnyway() {
 
 void MainCommands::Exit(Command) {
     if (screen_.document().saved) {
-        if (screen_.button(MainButton::Exit).Press()) done_ = true;
+        if (screen_.button(MainButton::Exit).Press(kExitKey)) done_ = true;
     } else if (ExitAnyway()) {
         done_ = true;
     }

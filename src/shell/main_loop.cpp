@@ -5,22 +5,36 @@
 #include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/shortcuts.hpp"
+#include "shell/start_file.hpp"
+#include "shell/window_title.hpp"
 
 namespace kelp {
 
 LoopEnd MainLoop::Run() {
     MouseDevice& mouse = screen_.context().mouse;
     screen_.document().saved = true;
+    ShowTitle();
     while (!commands_.done()) {
         if (LeaveOnCloseRequest()) return LoopEnd::Close;
         mouse.PollZones(screen_.zones());
-        const Command command = CommandOfZone(mouse.ZoneIndex());
-        if (mouse.Buttons() == 0) continue;
+        Command command = CommandOfZone(mouse.ZoneIndex());
+        if (mouse.Buttons() == 0) {
+            // At rest: a file dropped on the window, or a shortcut key.
+            if (OpenDroppedFile()) continue;
+            const std::optional<Command> shortcut = TakeShortcut(screen_.context().keyboard);
+            if (!shortcut) continue;
+            command = *shortcut;
+        }
         commands_.Run(command);
         if (commands_.LoopWaitsForRelease(command)) {
             mouse.AwaitRelease(screen_.zones());
         }
         mouse.FlushKeyboard();
+        // Files dropped while the command's screens were up are let go, as
+        // its keys are.
+        screen_.context().platform.backend.clearDroppedFiles();
+        ShowTitle();
         if (afterCommand_) afterCommand_(command);
     }
     return LoopEnd::Exit;
@@ -34,6 +48,24 @@ bool MainLoop::LeaveOnCloseRequest() {
     // As after a command: the click that answered must not reach the grid.
     screen_.context().mouse.AwaitRelease(screen_.zones());
     return false;
+}
+
+bool MainLoop::OpenDroppedFile() {
+    Backend& backend = screen_.context().platform.backend;
+    std::optional<std::string> path = backend.takeDroppedFile();
+    if (!path) return false;
+    OpenStartFile(screen_, std::move(*path));
+    // As after a command: a message box that said why the file was refused
+    // was answered by a click, which must not reach the grid.
+    MouseDevice& mouse = screen_.context().mouse;
+    mouse.AwaitRelease(screen_.zones());
+    mouse.FlushKeyboard();
+    ShowTitle();
+    return true;
+}
+
+void MainLoop::ShowTitle() {
+    screen_.context().platform.backend.setTitle(WindowTitle(screen_.document()));
 }
 
 }  // namespace kelp

@@ -16,7 +16,9 @@ enum class LoopEnd { Exit, Close };
 
 // The program's event loop: polls the main screen's command zones and runs
 // the command of the zone under the pointer whenever a mouse button is
-// latched there.
+// latched there. At rest it also takes the files dropped on the window (each
+// becomes the current file as the start file does) and the shortcut keys,
+// and it keeps the window's title in line with the document.
 class MainLoop {
 public:
     // Called after every command has run to its end (the release awaited,
@@ -33,6 +35,10 @@ private:
     // A close request from the window is taken; true when the program is
     // to end.
     bool LeaveOnCloseRequest();
+    // The oldest file dropped on the window, taken as the FileName command
+    // takes a file chosen from its list; true when one was waiting.
+    bool OpenDroppedFile();
+    void ShowTitle();
 
     MainScreen& screen_;
     MainCommands commands_;

@@ -9,6 +9,7 @@
 #include "iconlib/selection_table.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
+#include "platform/input/keyboard.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/input/zones.hpp"
 #include "ui/formatted_text.hpp"
@@ -186,6 +187,14 @@ void Button::ToggleAndShow() {
 }
 
 bool Button::Press() {
+    return ArmedPress(std::nullopt);
+}
+
+bool Button::Press(std::uint8_t confirmKey) {
+    return ArmedPress(confirmKey);
+}
+
+bool Button::ArmedPress(std::optional<std::uint8_t> confirmKey) {
     MouseDevice& mouse = ctx_->mouse;
     const std::array<HotZone, 1> zone{ClickZone(*this)};
     const WordList zones = MakeZoneList(zone);
@@ -196,10 +205,12 @@ bool Button::Press() {
 
     mouse.Flush();
     mouse.ClearLatches();
+    bool keyed = false;
     do {
         mouse.PollZones(zones);
-    } while (mouse.Buttons() == 0);
-    const bool hit = mouse.ZoneIndex() == 1;
+        keyed = confirmKey && mouse.Buttons() == 0 && ctx_->keyboard.TakeWaiting(*confirmKey);
+    } while (mouse.Buttons() == 0 && !keyed);
+    const bool hit = keyed || mouse.ZoneIndex() == 1;
 
     faceColour = face;
     ToggleAndShow();

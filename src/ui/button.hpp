@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ public:
     // all buttons are up; true for a left or right press on the Button. The
     // Button is back in its previous state afterwards.
     bool Press();
+    // Press, where the key (a character code) answers as a press on the
+    // Button does: the shortcut that armed it, pressed again, confirms.
+    bool Press(std::uint8_t confirmKey);
     void SetFaceColour(std::uint8_t colour) { faceColour = colour; }
     void SetClearColour(std::uint8_t colour) { clearColour = colour; }
     void SetSaveBackground(bool on) { saveBackground = on; }
@@ -88,6 +92,7 @@ private:
     void DrawFrame();
     // ToggleDown, then Show, the pointer hidden throughout.
     void ToggleAndShow();
+    bool ArmedPress(std::optional<std::uint8_t> confirmKey);
 
     Context* ctx_;
     SavedArea saved_;

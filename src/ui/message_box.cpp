@@ -62,9 +62,11 @@ public:
     }
 
     // The position of the clicked button among those present, from 1.
-    int Run() {
+    int Run(std::optional<KeyAnswer> key) {
         Draw();
-        const int answer = WaitForZone(ctx_.mouse, AnswerZones());
+        const WordList zones = AnswerZones();
+        const int answer = key ? WaitForZone(ctx_.mouse, ctx_.keyboard, zones, *key)
+                               : WaitForZone(ctx_.mouse, zones);
         Close();
         return answer;
     }
@@ -100,16 +102,16 @@ private:
 }  // namespace
 
 int MessageBox(Context& ctx, std::string_view message, std::string_view left,
-               std::string_view centre, std::string_view right) {
+               std::string_view centre, std::string_view right, std::optional<KeyAnswer> key) {
     MessageBoxScreen screen(ctx, message, {left, centre, right});
     if (screen.answerCount() == 0) return 0;
-    return screen.Run();
+    return screen.Run(key);
 }
 
 int AskUser(Context& ctx, std::string_view message, std::string_view left, std::string_view centre,
-            std::string_view right) {
+            std::string_view right, std::optional<KeyAnswer> key) {
     const MouseDevice::SnapSuspension freely = ctx.mouse.SuspendSnapping();
-    return MessageBox(ctx, message, left, centre, right);
+    return MessageBox(ctx, message, left, centre, right, key);
 }
 
 }  // namespace kelp

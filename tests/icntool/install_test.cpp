@@ -228,7 +228,7 @@ TEST(RealWindowInstalled, TheProgramStartsInAFolderWithoutKelpIcn) {
         }
         ended = false;
         for (int i = 0; pid > 0 && i < 300 && window.empty() && !ended; ++i) {
-            if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
+            if (auto out = x.run("xdotool search --classname '^kelp$' 2>/dev/null")) {
                 std::istringstream(*out) >> window;
             }
             ended = ::waitpid(pid, &status, WNOHANG) == pid;

@@ -279,7 +279,7 @@ mkdir "$HOME/elsewhere"
 kelp=$!
 window=""
 for _ in $(seq 300); do
-  window=$(xdotool search --name '^KELP$' 2>/dev/null | head -1 || true)
+  window=$(xdotool search --classname '^kelp$' 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   kill -0 "$kelp" 2>/dev/null || fail "the program ended: $(cat "$HOME/said.txt")"
   sleep 0.1

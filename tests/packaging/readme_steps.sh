@@ -88,7 +88,7 @@ mkdir "$work/elsewhere"
 kelp=$!
 window=""
 for _ in $(seq 300); do
-  window=$(DISPLAY=":$display" xdotool search --name '^KELP$' 2>/dev/null | head -1 || true)
+  window=$(DISPLAY=":$display" xdotool search --classname '^kelp$' 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   kill -0 "$kelp" 2>/dev/null || fail "the program ended: $(cat "$work/said.txt")"
   sleep 0.1

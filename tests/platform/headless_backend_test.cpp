@@ -5,7 +5,9 @@
 #include <png.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -69,6 +71,40 @@ TEST(HeadlessBackend, EachPollDeliversOneStep) {
     m.backend.pump();  // idle
     EXPECT_THROW(m.backend.pump(), ScriptEnded);
     EXPECT_THROW(m.mouse().status(), ScriptEnded);
+}
+
+// A dropped file waits, in the order of the drops, until the program takes
+// it; the poll that delivers it delivers nothing else.
+TEST(HeadlessBackend, ADropDeliversItsFileToThePollThatReachesIt) {
+    Machine m(Script().drop("/a/ONE.ICN").move(5, 6).drop("TWO.RGB").drop("THREE.ICN").idle());
+    ASSERT_TRUE(m.open(1));
+    EXPECT_FALSE(m.backend.fileDropped());
+    m.backend.pump();
+    EXPECT_TRUE(m.backend.fileDropped());
+    EXPECT_EQ(m.mouse().x(), 0) << "the move is the next poll's";
+    m.backend.pump();
+    m.backend.pump();
+    EXPECT_EQ(m.backend.takeDroppedFile(), "/a/ONE.ICN");
+    EXPECT_EQ(m.backend.takeDroppedFile(), "TWO.RGB");
+    EXPECT_EQ(m.backend.takeDroppedFile(), std::nullopt);
+    m.backend.pump();
+    m.backend.clearDroppedFiles();
+    EXPECT_FALSE(m.backend.fileDropped());
+    EXPECT_EQ(m.backend.takeDroppedFile(), std::nullopt);
+}
+
+// The window is told of a title only when it differs from the last one.
+TEST(HeadlessBackend, TheTitleIsGivenOnlyWhenItChanges) {
+    Machine m;
+    for (const char* title : {"KELP \xE2\x80\x93 A.ICN #1", "KELP \xE2\x80\x93 A.ICN #1",
+                              "KELP \xE2\x80\x93 A.ICN #1 *", "KELP \xE2\x80\x93 A.ICN #1 *",
+                              "KELP \xE2\x80\x93 A.ICN #1"}) {
+        m.backend.setTitle(title);
+    }
+    const std::vector<std::string> given{
+        "KELP \xE2\x80\x93 A.ICN #1", "KELP \xE2\x80\x93 A.ICN #1 *", "KELP \xE2\x80\x93 A.ICN #1"};
+    EXPECT_EQ(m.backend.titles(), given);
+    EXPECT_EQ(m.backend.title(), given.back());
 }
 
 TEST(HeadlessBackend, CheckpointRunsWhenReachedAndTheSamePollGoesOn) {

@@ -129,5 +129,51 @@ TEST(Keyboard, PollsOnlyWhenNoKeyIsWaiting) {
     EXPECT_EQ(input.polls, 4);
 }
 
+// A modal wait that a key answers takes the keys already there, never
+// polling for more; an extended key is taken whole, so its scan code is no
+// match.
+TEST(Keyboard, TakeWaitingFindsTheKeyAmongThoseAlreadyThere) {
+    struct Case {
+        const char* what;
+        Codes waiting;
+        std::uint8_t code;
+        bool found;
+        Codes left;
+    };
+    const std::vector<Case> cases{
+        {"nothing waiting", {}, 27, false, {}},
+        {"the key alone", {27}, 27, true, {}},
+        {"after others, which go", {'a', 8, 27, 'b'}, 27, true, {'b'}},
+        {"not there: all go", {'a', 'b'}, 27, false, {}},
+        {"a scan code equal to it", {0, 27, 'x'}, 27, false, {}},
+        {"after an extended key", {0, 83, 26}, 26, true, {}},
+        {"the first of two", {26, 26}, 26, true, {26}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyBatches input({});
+        Keyboard keyboard(input);
+        for (std::uint8_t code : c.waiting)
+            keyboard.push(code);
+        EXPECT_EQ(keyboard.TakeWaiting(c.code), c.found);
+        EXPECT_EQ(input.polls, 0);
+        Codes left;
+        while (keyboard.waiting() > 0)
+            left.push_back(keyboard.readKey());
+        EXPECT_EQ(left, c.left);
+    }
+}
+
+TEST(DosKeys, CtrlAndALetterGiveTheControlCode) {
+    struct Case {
+        char letter;
+        std::uint8_t code;
+    };
+    const Case cases[] = {{'a', 1},  {'A', 1},  {'o', 15}, {'Q', 17}, {'s', 19},
+                          {'z', 26}, {'Z', 26}, {'1', 0},  {'[', 0},  {'@', 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ControlCode(c.letter), c.code) << c.letter;
+}
+
 }  // namespace
 }  // namespace kelp

@@ -186,6 +186,53 @@ TEST(InputEnds, EveryClickThatEndsAWaitShowsItsResult) {
     }
 }
 
+// The same for the keys that end a wait: the shortcuts on the main screen,
+// the second Ctrl+Z and Ctrl+Q that confirm, Escape on the help pages and
+// the FileType menu. The input ends right after the key.
+TEST(InputEnds, EveryKeyThatEndsAWaitShowsItsResult) {
+    struct KeyCase {
+        const char* name;
+        Steps before;
+        std::uint8_t code;
+        std::uint8_t scan = 0;  // with code 0, an extended key
+    };
+    const std::vector<KeyCase> cases{
+        {"Ctrl+S", Clicks({}), 19},
+        {"Ctrl+O", Clicks({}), 15},
+        {"Ctrl+Z", PaintThen({}), 26},
+        {"Ctrl+Z confirming", PaintThen({test::kUndo}), 26},
+        {"Ctrl+Q", Clicks({}), 17},
+        {"F1", Clicks({}), 0, 59},
+        {"a digit", Clicks({}), '5'},
+        {"Escape on a help page", Clicks({kHelpMenu, HelpButton(3)}), 27},
+        {"Escape on the FileType menu", Clicks({test::kFileType}), 27},
+    };
+    const auto run = [](const KeyCase& c, int pause) {
+        test::ProgramRun program;
+        Script& s = program.script();
+        Outcome out;
+        c.before(s);
+        s.checkpoint([&] { out.before = Look(program.gfx()); });
+        if (c.code == 0) {
+            s.extendedKey(c.scan);
+        } else {
+            s.key(c.code);
+        }
+        s.idle(pause);
+        out.code = program.run();
+        out.atEnd = Look(program.gfx());
+        return out;
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome ended = run(c, 0);
+        const Outcome rested = run(c, 10);
+        EXPECT_EQ(ended.code, test::ProgramRun::kScriptEnded);
+        EXPECT_FALSE(ended.atEnd == ended.before) << "the key shows nothing";
+        EXPECT_TRUE(ended.atEnd == rested.atEnd) << "the result waits for more input";
+    }
+}
+
 // The exit sequence's Continue ends the program with no input after it.
 TEST(InputEnds, ContinueAtExitEndsTheProgram) {
     test::ProgramRun run;

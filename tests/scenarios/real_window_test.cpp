@@ -19,6 +19,7 @@
 #include "support/temp_dir.hpp"
 #include "support/x_close.hpp"
 #include "support/x_display.hpp"
+#include "support/x_hints.hpp"
 
 namespace kelp {
 namespace {
@@ -67,7 +68,7 @@ protected:
         }
         if (pid <= 0) return "(no process)";
         for (int i = 0; i < 300 && window.empty(); ++i) {
-            if (auto out = x.run("xdotool search --name '^KELP$' 2>/dev/null")) {
+            if (auto out = x.run("xdotool search --classname '^kelp$' 2>/dev/null")) {
                 std::istringstream(*out) >> window;
             }
             if (!window.empty()) return {};
@@ -125,6 +126,14 @@ protected:
         const auto [sx, sy] = Screen(fx, fy);
         ASSERT_TRUE(x.run("xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) +
                           " sleep 0.2 click 1 sleep 0.3"));
+    }
+
+    // Keys typed (xdotool's names, separated by blanks) with the pointer
+    // over the window, which then has the keyboard.
+    void Keys(const std::string& keys) {
+        const auto [sx, sy] = Screen(637, 5);
+        ASSERT_TRUE(x.run("xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) +
+                          " sleep 0.2 key --delay 150 " + keys + " sleep 0.3"));
     }
 
     std::uint32_t PixelAt(const test::XDisplay::Image& img, int fx, int fy) const {
@@ -294,6 +303,101 @@ TEST_F(RealWindow, TheWindowFollowsTheVideoMode) {
     auto low = ShotShowing(40 * 14 + 20, 330, kYellow);
     ASSERT_TRUE(low.has_value());
     EXPECT_EQ(PixelAt(*low, 40 * 14 + 20, 330), kYellow);
+}
+
+// The window's title as the window system has it, once it reads `expected`
+// (for up to 5 s: the program may take a moment to get there).
+std::string TitleOnceItReads(const test::XDisplay& x, const std::string& window,
+                             const std::string& expected) {
+    std::string title;
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    do {
+        if (auto out = x.run("xdotool getwindowname " + window)) {
+            title = *out;
+            if (!title.empty() && title.back() == '\n') title.pop_back();
+        }
+        if (title == expected) break;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return title;
+}
+
+// The title names the file and the icon, with a star while the icon is
+// unsaved, in UTF-8; it follows a click and a shortcut key.
+TEST_F(RealWindow, TheTitleFollowsTheDocument) {
+    const std::string dash = "\xE2\x80\x93";
+    EXPECT_EQ(TitleOnceItReads(x, window, "KELP " + dash + " Kelp.ICN #15"),
+              "KELP " + dash + " Kelp.ICN #15");
+    Click(114, 42);  // a pixel in grid cell (1, 1)
+    EXPECT_EQ(TitleOnceItReads(x, window, "KELP " + dash + " Kelp.ICN #15 *"),
+              "KELP " + dash + " Kelp.ICN #15 *");
+    Keys("ctrl+z ctrl+z");  // Undo, confirmed
+    auto undone = ShotShowing(110, 38, 0x000000);
+    ASSERT_TRUE(undone.has_value());
+    EXPECT_EQ(PixelAt(*undone, 110, 38), 0x000000u) << "the pixel is undone";
+    EXPECT_EQ(TitleOnceItReads(x, window, "KELP " + dash + " Kelp.ICN #15 *"),
+              "KELP " + dash + " Kelp.ICN #15 *")
+        << "an undone icon still needs saving";
+}
+
+// Shortcut keys as a user types them: a digit chooses a tool, F1 opens the
+// help pages and Escape leaves them, Ctrl+Q arms Exit and Ctrl+Q again
+// leaves.
+TEST_F(RealWindow, ShortcutKeysRunTheirCommands) {
+    constexpr std::uint32_t kDarkGrey = 0x555555;  // a pressed button's frame
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    constexpr std::uint32_t kRed = 0xAA0000;
+    ASSERT_TRUE(ShotShowing(0, 0, 0x0000AA).has_value());
+    Keys("3");  // the rectangle tool, at (554, 94)
+    auto tool = ShotShowing(554, 94, kDarkGrey);
+    ASSERT_TRUE(tool.has_value());
+    EXPECT_EQ(PixelAt(*tool, 554, 94), kDarkGrey) << "the rectangle tool is chosen";
+    EXPECT_EQ(PixelAt(*tool, 554, 61), kWhite) << "the pixel tool's button is up";
+
+    Keys("F1");  // the help box's raised corner over the grid
+    auto help = ShotShowing(92, 26, kWhite);
+    ASSERT_TRUE(help.has_value());
+    EXPECT_EQ(PixelAt(*help, 92, 26), kWhite) << "a help page is up";
+    Keys("Escape");
+    auto grid = ShotShowing(108, 36, kDarkGrey);
+    ASSERT_TRUE(grid.has_value());
+    EXPECT_EQ(PixelAt(*grid, 108, 36), kDarkGrey) << "the grid is back";
+
+    Keys("ctrl+q");
+    auto armed = ShotShowing(9, 240, kRed);
+    ASSERT_TRUE(armed.has_value());
+    EXPECT_EQ(PixelAt(*armed, 9, 240), kRed) << "Exit is armed";
+    Keys("ctrl+q");
+    auto info = ShotShowing(190, 85, kWhite);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(PixelAt(*info, 190, 85), kWhite) << "the information box is up";
+    Click(319, 285);
+    EXPECT_EQ(WaitForExit(5000ms), 0);
+}
+
+// The window asks never to be made smaller than one frame at scale 1, so
+// no row drops out: 640 x 350, and 640 x 480 in the taller mode.
+TEST_F(RealWindow, TheWindowIsNeverSmallerThanOneFrame) {
+    const unsigned long id = std::stoul(window);
+    const auto minimumOnceItIs = [&](test::MinimumSize expected) {
+        std::optional<test::MinimumSize> got;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        do {
+            got = test::WindowMinimumSize(x.name(), id);
+            if (got == expected) break;
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return got;
+    };
+    EXPECT_EQ(minimumOnceItIs({640, 350}), (test::MinimumSize{640, 350}));
+    Click(221, 8);   // Video-Mode
+    Click(254, 72);  // VGAHi { 640x480 }
+    EXPECT_EQ(minimumOnceItIs({640, 480}), (test::MinimumSize{640, 480}));
+    rows = 480;
+    ReadGeometry();
+    Click(221, 8);   // Video-Mode
+    Click(254, 52);  // EGAHi { 640x350 }
+    EXPECT_EQ(minimumOnceItIs({640, 350}), (test::MinimumSize{640, 350}));
 }
 
 TEST_F(RealWindow, ClosingTheWindowWithNothingUnsavedEndsTheProgram) {

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/backend/input_pump.hpp"
 #include "platform/graphics/display_link.hpp"
 
@@ -33,13 +39,37 @@ public:
     // ends the wait at once: the poll that receives it throws CloseNow.
     void setCloseEndsWait(bool on) { closeEndsWait_ = on; }
 
+    // The window's title (UTF-8). The window is told only when it changes.
+    void setTitle(std::string_view title) {
+        if (title == title_) return;
+        title_ = title;
+        titleChanged();
+    }
+    const std::string& title() const { return title_; }
+
+    // Files dropped on the window, oldest first, as paths of the file
+    // system; they wait until the program takes them.
+    bool fileDropped() const { return !droppedFiles_.empty(); }
+    std::optional<std::string> takeDroppedFile() {
+        if (droppedFiles_.empty()) return std::nullopt;
+        std::string path = std::move(droppedFiles_.front());
+        droppedFiles_.pop_front();
+        return path;
+    }
+    // Lets go of the files dropped so far (dropped while a screen that does
+    // not take them was up).
+    void clearDroppedFiles() { droppedFiles_.clear(); }
+
 protected:
     void requestClose() {
         closeRequested_ = true;
         if (closeEndsWait_) throw CloseNow();
     }
+    void dropFile(std::string path) { droppedFiles_.push_back(std::move(path)); }
     // Called once the graphics, mouse driver and keyboard are known.
     virtual void attached() {}
+    // The title has changed; title() holds the new one.
+    virtual void titleChanged() {}
 
     const Graphics* graphics_ = nullptr;
     MouseDriver* mouse_ = nullptr;
@@ -48,6 +78,8 @@ protected:
 private:
     bool closeRequested_ = false;
     bool closeEndsWait_ = false;
+    std::string title_;
+    std::deque<std::string> droppedFiles_;
 };
 
 }  // namespace kelp

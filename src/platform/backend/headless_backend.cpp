@@ -84,6 +84,13 @@ Script& Script::close() {
     return *this;
 }
 
+Script& Script::drop(std::string_view path) {
+    Step step = MakeStep(Kind::Drop);
+    step.path = std::string(path);
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
 Script& Script::idle(int polls) {
     for (int i = 0; i < polls; ++i)
         steps_.push_back(MakeStep(Kind::Idle));
@@ -149,6 +156,9 @@ void HeadlessBackend::apply(const Script::Step& step) {
             break;
         case Kind::Close:
             requestClose();
+            break;
+        case Kind::Drop:
+            dropFile(step.path);
             break;
         case Kind::Idle:
         case Kind::Checkpoint:

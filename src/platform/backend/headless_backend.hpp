@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/backend.hpp"
 #include "platform/backend/png_writer.hpp"
@@ -28,12 +29,13 @@ public:
 class Script {
 public:
     struct Step {
-        enum class Kind { Move, Press, Release, Key, Checkpoint, Close, Idle };
+        enum class Kind { Move, Press, Release, Key, Checkpoint, Close, Drop, Idle };
         Kind kind = Kind::Idle;
         int x = 0;
         int y = 0;
         MouseButton button = MouseButton::Left;
         std::string keys;  // key codes, pushed to the keyboard at once
+        std::string path;  // the dropped file
         std::function<void()> checkpoint;
     };
 
@@ -49,6 +51,8 @@ public:
     Script& text(std::string_view typed);
     Script& checkpoint(std::function<void()> check);
     Script& close();  // the window's close button
+    // A file dropped on the window from a file manager.
+    Script& drop(std::string_view path);
     Script& idle(int polls = 1);
 
     bool empty() const { return steps_.empty(); }
@@ -82,12 +86,15 @@ public:
 
     bool displayOpen() const { return open_; }
     int polls() const { return polls_; }
+    // Every title the window was given, in turn: one entry per change.
+    const std::vector<std::string>& titles() const { return titles_; }
 
     // Writes the framebuffer, in its displayed colours, to a PNG file.
     bool savePng(const std::string& path) const;
 
 protected:
     void attached() override;
+    void titleChanged() override { titles_.push_back(title()); }
 
 private:
     void apply(const Script::Step& step);
@@ -96,6 +103,7 @@ private:
     Options options_{};
     bool open_ = false;
     int polls_ = 0;
+    std::vector<std::string> titles_;
 };
 
 }  // namespace kelp

@@ -45,6 +45,14 @@ struct DosKey {
 
 DosKey DosKeyFor(NamedKey key);
 
+// The code a DOS keyboard gives for Ctrl and a letter (either case): 1 for
+// Ctrl+A to 26 for Ctrl+Z; 0 for anything but a letter.
+constexpr std::uint8_t ControlCode(char letter) {
+    if (letter >= 'a' && letter <= 'z') return static_cast<std::uint8_t>(letter - 'a' + 1);
+    if (letter >= 'A' && letter <= 'Z') return static_cast<std::uint8_t>(letter - 'A' + 1);
+    return 0;
+}
+
 // The character codes of typed UTF-8 text as the 8x8 font lays them out
 // (code page 437): printable ASCII as itself, other characters of the code
 // page as their code there ("é" is 130); control characters, characters the

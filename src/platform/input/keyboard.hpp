@@ -34,6 +34,11 @@ public:
     std::size_t waiting() const { return queue_.size(); }
     // Drops the keys already waiting, without polling for more.
     void dropWaiting() { queue_.clear(); }
+    // Takes the keys already waiting, without polling for more, up to and
+    // including the first one of the given character code (not 0); true when
+    // it was among them. An extended key's two codes count as one key, so
+    // its scan code never matches.
+    bool TakeWaiting(std::uint8_t code);
     // The next key code, polling until one arrives.
     std::uint8_t readKey();
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/display_fit.hpp"
@@ -26,6 +28,7 @@ namespace kelp {
 
 namespace {
 
+// The title until the program gives one.
 constexpr const char* kTitle = "KELP";
 // Room left on the usable display area for the window's decorations.
 constexpr int kDecorationWidth = 16;
@@ -65,6 +68,7 @@ struct SdlBackend::State {
     Uint64 lastPresent = 0;
     bool presentedOnce = false;
     bool inputToAnswer = false;  // a click or key not yet answered on screen
+    bool dropArrived = false;    // a file was dropped since the last poll looked
     std::string refusal;         // why the display did not open
 };
 
@@ -138,6 +142,14 @@ void SkipUnreachableWayland() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+// Xlib converts the window's title, and the text typed, by the C library's
+// character type; in the "C" locale a program starts in, a title with any
+// character beyond ASCII is refused. The program's text is UTF-8. (Its own
+// letter case rules are ASCII; nothing else reads the character type.)
+void UseUtf8Text() {
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "");
+}
+
 // The application icon on the window, for its title bar and task switcher;
 // a window without it works all the same.
 void SetWindowIcon(SDL_Window* window) {
@@ -170,6 +182,7 @@ bool SdlBackend::openDisplay(int width, int height) {
         // window's close button is a request to leave.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SkipUnreachableWayland();
+        UseUtf8Text();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return Refused(s.refusal, "no video");
         s.videoStarted = true;
     }
@@ -190,9 +203,11 @@ bool SdlBackend::openDisplay(int width, int height) {
         x = bounds.x + std::max((bounds.w - size.width) / 2, 0);
         y = bounds.y + std::max((bounds.h - size.height) / 2, 0);
     }
-    s.window = SDL_CreateWindow(kTitle, x, y, size.width, size.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s.window = SDL_CreateWindow(title().empty() ? kTitle : title().c_str(), x, y, size.width,
+                                size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (s.window == nullptr) return Refused(s.refusal, "no window");
+    // Never smaller than the frame at scale 1, so that no row drops out.
+    SDL_SetWindowMinimumSize(s.window, width, height);
     SetWindowIcon(s.window);
     if (SDL_GetWindowSurface(s.window) == nullptr) {
         Refused(s.refusal, "no window surface");
@@ -215,6 +230,9 @@ void SdlBackend::resizeDisplay(int width, int height) {
     if (mouse_ != nullptr) mouse_->setRange(width - 1, height - 1);
     if (s.window == nullptr) return;
     s.needsPresent = true;
+    // Before the new size is asked for: the old minimum could hold a
+    // shorter window back.
+    SDL_SetWindowMinimumSize(s.window, width, height);
     const Uint32 flags = SDL_GetWindowFlags(s.window);
     if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) !=
         0) {
@@ -227,6 +245,10 @@ void SdlBackend::resizeDisplay(int width, int height) {
     const Size size = WindowSizeForNewFrame(old, {w, h}, s.frame, UsableArea(s.window, s.frame));
     SDL_SetWindowSize(s.window, size.width, size.height);
     KeepOnScreen(s.window);
+}
+
+void SdlBackend::titleChanged() {
+    if (state_->window != nullptr) SDL_SetWindowTitle(state_->window, title().c_str());
 }
 
 void SdlBackend::closeDisplay() {
@@ -256,6 +278,13 @@ Point WindowToFrame(SDL_Window* window, Size frame, int x, int y) {
     // High-DPI windows have more pixels than window coordinates.
     const Point pixel{w > 0 ? x * pw / w : x, h > 0 ? y * ph / h : y};
     return SurfaceToFrame(FitFrame(frame, {pw, ph}), frame, pixel);
+}
+
+// Full screen on the window's display and back; the frame is fitted into
+// it at the largest integer scale, letterboxed.
+void ToggleFullScreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 int DriverButton(Uint8 sdlButton) {
@@ -309,9 +338,26 @@ void SdlBackend::take(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-            if (const auto key = NamedKeyFor(event.key.keysym)) {
+            if (event.key.keysym.sym == SDLK_F11) {
+                // The window's own key: the program never sees it.
+                if (event.key.repeat == 0) {
+                    ToggleFullScreen(s.window);
+                    s.needsPresent = true;
+                }
+            } else if (const auto key = NamedKeyFor(event.key.keysym)) {
                 const DosKey dos = DosKeyFor(*key);
                 s.queue.push(InputEvent::key(dos.code, dos.scan));
+            } else if (const auto control = ControlCodeFor(event.key.keysym)) {
+                // Not repeated while held: a shortcut held a little long
+                // must not also confirm what it armed.
+                if (event.key.repeat == 0) s.queue.push(InputEvent::key(*control));
+            }
+            break;
+        case SDL_DROPFILE:
+            if (event.drop.file != nullptr) {
+                dropFile(event.drop.file);
+                SDL_free(event.drop.file);
+                s.dropArrived = true;
             }
             break;
         case SDL_TEXTINPUT:
@@ -420,6 +466,9 @@ void SdlBackend::pump() {
     // earlier poll; the input this poll takes is answered after it.
     const bool answersInput = s.inputToAnswer;
     const InputQueue::Took took = s.queue.applyNext(*mouse_, *keyboard_);
+    // A dropped file is input too: the program is to look at it, and what
+    // it draws then answers it.
+    const bool dropped = std::exchange(s.dropArrived, false);
 
     const Uint64 now = SDL_GetTicks64();
     const bool stale = frameStale();
@@ -427,7 +476,7 @@ void SdlBackend::pump() {
         s.staleNoted = true;
         s.staleSince = now;
     }
-    const PollFacts facts{.applied = took != InputQueue::Took::Nothing,
+    const PollFacts facts{.applied = took != InputQueue::Took::Nothing || dropped,
                           .stale = stale,
                           .answersInput = answersInput,
                           .presentedOnce = s.presentedOnce,
@@ -452,7 +501,7 @@ void SdlBackend::pump() {
             waitForEvent();
             break;
     }
-    if (took == InputQueue::Took::ButtonOrKey) s.inputToAnswer = true;
+    if (took == InputQueue::Took::ButtonOrKey || dropped) s.inputToAnswer = true;
 }
 
 }  // namespace kelp

@@ -30,6 +30,9 @@ public:
     // each, for standard error); empty while nothing was refused.
     const std::string& refusal() const;
 
+protected:
+    void titleChanged() override;
+
 private:
     struct State;
     void take(const SDL_Event& event);  // one SDL event into the waiting input

@@ -65,4 +65,12 @@ std::optional<NamedKey> NamedKeyFor(const SDL_Keysym& keysym) {
     return std::nullopt;
 }
 
+std::optional<std::uint8_t> ControlCodeFor(const SDL_Keysym& keysym) {
+    if ((keysym.mod & KMOD_CTRL) == 0 || (keysym.mod & (KMOD_ALT | KMOD_GUI | KMOD_MODE)) != 0) {
+        return std::nullopt;
+    }
+    if (keysym.sym < SDLK_a || keysym.sym > SDLK_z) return std::nullopt;
+    return ControlCode(static_cast<char>(keysym.sym));
+}
+
 }  // namespace kelp

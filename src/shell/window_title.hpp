@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace kelp {
+
+struct Document;
+
+// The window's title for the document: "KELP – NAME.ICN #N", with " *" while
+// the icon is unsaved. NAME is the file's name as the FileName button shows
+// it, followed by the file's extension as named (a byte that is not part of
+// a whole UTF-8 character shows as '?'); N is the icon number.
+std::string WindowTitle(const Document& document);
+
+}  // namespace kelp
