@@ -273,8 +273,8 @@ private:
     // A palette file dropped on the window: it becomes the current file, as
     // one chosen is, and its colours are read as Load reads them.
     void LoadDropped(const std::string& name) {
-        palette_.fileName = name;
-        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.fileName));
+        palette_.file = ChosenFile::FromPath(name);
+        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.file));
         fileBox_.Show();
         Load();
     }

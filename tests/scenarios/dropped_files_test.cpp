@@ -227,12 +227,18 @@ TEST(DroppedFiles, APaletteFileOnThePaletteScreenIsLoaded) {
     ASSERT_EQ(untouched.frames.size(), 3u);
     EXPECT_NE(untouched.frames[1], dropped.frames[1]) << "the colours changed";
 
-    // By its full path, in other letter case: the same colours. Other files
-    // change nothing.
+    // By its full path, in other letter case: the same colours, and the file
+    // box shows the file's own name, as if that name had been typed. Other
+    // files change nothing.
     const Seen byPath = session(
         [](Script& s, test::ProgramRun& run) { s.drop((run.dir / "mixed.rgb").string()).idle(2); });
     ASSERT_EQ(byPath.frames.size(), 3u);
     EXPECT_EQ(byPath.frames[1], dropped.frames[1]);
+    const Seen typedLower = session([](Script& s, test::ProgramRun&) {
+        pal::Type(s, pal::kFileBox, "mixed.rgb");
+        pal::Confirm(s, pal::kLoadButton);
+    });
+    ExpectAlike(typedLower, byPath);
     for (const char* other : {"ICONS.ICN", "NONE.RGB"}) {
         SCOPED_TRACE(other);
         const Seen ignored = session([other](Script& s, test::ProgramRun& run) {

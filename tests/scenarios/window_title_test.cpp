@@ -39,14 +39,14 @@ TEST(WindowTitle, NamesTheFileAsItsButtonDoesTheIconAndWhetherItIsSaved) {
         {"my long name.pic", 2, false, "KELP " + kDash + " my long .pic #2 *"},
         {"dir.d\\TWO.ICN", 1, true, "KELP " + kDash + " TWO.ICN #1"},
         {"K\xC3\xA4se.ICN", 4, true, "KELP " + kDash + " K\xC3\xA4se.ICN #4"},
-        // Cut inside a character, and a name in Latin-1: not UTF-8.
-        {"abcdefg\xC3\xA4.ICN", 1, true, "KELP " + kDash + " abcdefg?.ICN #1"},
+        // Cut at 8 characters, not bytes; and a name in Latin-1, not UTF-8.
+        {"abcdefg\xC3\xA4\xC3\xB6.ICN", 1, true, "KELP " + kDash + " abcdefg\xC3\xA4.ICN #1"},
         {"caf\xE9.ICN", 1, true, "KELP " + kDash + " caf?.ICN #1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Document document;
-        document.iconFileName = c.file;
+        document.iconFile = ChosenFile(c.file);
         document.iconNumber = c.icon;
         document.saved = c.saved;
         EXPECT_EQ(WindowTitle(document), c.title);

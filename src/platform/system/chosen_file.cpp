@@ -26,6 +26,12 @@ std::string PathNow(const std::string& name) {
 
 ChosenFile::ChosenFile(std::string name) : name_(std::move(name)), path_(PathNow(name_)) {}
 
+ChosenFile ChosenFile::FromPath(std::string path) {
+    ChosenFile file(std::move(path));
+    file.name_ = std::filesystem::path(file.path_).filename().string();
+    return file;
+}
+
 std::string ShownMessage(std::string_view message, const ChosenFile& file) {
     std::string text(message);
     if (!file.path().empty()) {

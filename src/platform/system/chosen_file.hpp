@@ -17,6 +17,9 @@ public:
     // file operations resolve letter case as for any name (see
     // ResolveFileName). An empty name has an empty path.
     explicit ChosenFile(std::string name);
+    // A file named by its path from outside (a file dropped on the window):
+    // shown by its own name, without the folders before it.
+    static ChosenFile FromPath(std::string path);
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
