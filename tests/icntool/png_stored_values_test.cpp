@@ -86,7 +86,9 @@ TEST(IcntoolStoredValues, GammaAndSixteenBitPngsImportTheColoursStored) {
         const ToolRun run = Icntool({"import", "in.png", "F.ICN"});
         EXPECT_EQ(run.code, 0);
         EXPECT_EQ(run.err, "");
-        if (run.code == 0) EXPECT_EQ(ReadFile("F.ICN"), Picture("0123456789ABCDEF\n"));
+        if (run.code == 0) {
+            EXPECT_EQ(ReadFile("F.ICN"), Picture("0123456789ABCDEF\n"));
+        }
     }
 }
 
