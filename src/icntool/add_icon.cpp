@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "icn/edit.hpp"
 #include "icn/header.hpp"
 #include "icn/icn_file.hpp"
+#include "icn/rewrite.hpp"
 #include "icn/write.hpp"
 #include "icntool/icon_options.hpp"
 #include "icntool/output_files.hpp"
@@ -102,6 +104,36 @@ int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
     if (!result.written()) return Fail(io, result.message);
     io.out << result.number << '\n';
     return kDone;
+}
+
+int AddIcons(const std::string& iconFile, std::span<const std::vector<std::uint8_t>> images,
+             Streams& io) {
+    std::vector<std::span<const std::uint8_t>> parts(images.begin(), images.end());
+    const auto append = [&](std::span<const std::uint8_t> bytes) {
+        return icn::WithIconsAppended(bytes, parts, iconFile);
+    };
+    int first = 1;
+    if (Missing(iconFile)) {
+        Result<std::vector<std::uint8_t>> bytes = append({});
+        if (!bytes) return Fail(io, bytes.reason());
+        const OutputFile made{ResolveFileName(iconFile), std::move(*bytes)};
+        const Result<void> written = WriteAllOrNothing(std::span(&made, 1));
+        if (!written) return Fail(io, written.reason());
+    } else {
+        // The icons go after those the file holds when it is locked.
+        const WriteResult result = RewriteIconFile(iconFile, std::nullopt, append);
+        if (!result.written()) return Fail(io, result.message);
+        first = result.nextIconNumber - static_cast<int>(images.size());
+    }
+    for (std::size_t i = 0; i < images.size(); ++i)
+        io.out << first + static_cast<int>(i) << '\n';
+    return kDone;
+}
+
+bool WritableName(const std::string& iconFile, Streams& io, int& code) {
+    if (!IsStandardInput(iconFile)) return true;
+    code = WrongUsage(io, "the icon file to write cannot be -: name a file");
+    return false;
 }
 
 }  // namespace kelp::icntool

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "icntool/command_line.hpp"
 #include "icntool/tool_io.hpp"
@@ -35,5 +36,15 @@ Result<void> CheckIconSize(int width, int height, bool anySize);
 // Prints the icon's number on standard output; the exit code.
 int AddIcon(const std::string& iconFile, std::span<const std::uint8_t> image,
             const Placement& placement, Streams& io);
+
+// Appends the ImageBuffers, in order, with one write of the icon file: all
+// or none, through the same save (or makes the file with them when it does
+// not exist). Prints each icon's number on a line; the exit code.
+int AddIcons(const std::string& iconFile, std::span<const std::vector<std::uint8_t>> images,
+             Streams& io);
+
+// Whether the icon file to write is named by a file; false (after the usage
+// message, code set) for "-": standard input cannot be written.
+bool WritableName(const std::string& iconFile, Streams& io, int& code);
 
 }  // namespace kelp::icntool

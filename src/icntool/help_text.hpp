@@ -11,26 +11,39 @@ inline constexpr std::string_view kHelpText =
 Works on the icon files (.ICN) of the KELP icon editor from the command line.
 
 Commands:
-  list FILE.ICN
+  list FILE.ICN [--json]
       One line per icon: its number, byte offset and width x height, then
       the count. For a file that is not a valid icon file, the byte offset
       and the reason where the walk over its icons stops. A last icon cut
       short by the end of the file counts, as in the editor, with a warning;
-      it cannot be exported or shown.
+      it cannot be exported or shown. With --json the same as one JSON
+      object: file, valid, icons (number, offset, width, height), count,
+      stop (offset and reason, or null) and cut_short (or null).
+        icntool list --json Kelp.ICN
   export FILE.ICN [-n N | --all] [-p PALETTE.RGB] -o OUT
       Icons as indexed 4-bit PNG files in the 16 colours, each pixel's index
       its colour number. With -n, icon N goes to the file OUT; with --all,
       every icon goes into the folder OUT (made when it is not there) as
       NAME-NNN.png. With neither, every icon is written, a file's only icon
-      to OUT itself.
-  import IN.png FILE.ICN [--replace N | --append] [-p PALETTE.RGB] [--any-size]
+      to OUT itself. An OUT with braces names each file: {name} is the icon
+      file's name without its extension, {n} the icon number, {n:03} the
+      number with zeros to 3 digits (any width 1-9); two icons may not get
+      one name. -o - (or /dev/stdout) writes a single icon to standard
+      output.
+        icntool export Kelp.ICN --all -o 'icons/{name}-{n:03}.png'
+        icntool export Kelp.ICN -n 1 -o - | icntool import - MY.ICN
+  import IN.png... FILE.ICN [--replace N | --append] [-p PALETTE.RGB] [--any-size]
       A PNG whose every pixel is one of the 16 colours (indexed or not)
       becomes an icon: it replaces icon N, which must have the same width
       and height, or is appended (the default; FILE.ICN is made when it does
       not exist). Any other colour is refused with the first such pixel's
       position (x, y from 0 at the upper left) and colour, and so is a pixel
-      of an indexed PNG whose index is beyond its palette. Prints the
-      number of the icon written.
+      of an indexed PNG whose index is beyond its palette. The colours are
+      taken as stored: a gamma or sRGB chunk changes none, and a 16-bit
+      sample counts when its two bytes are equal (0xAAAA is 0xAA). Several
+      PNG files are appended in order with one write, all or none. - reads
+      standard input. Prints the number of each icon written.
+        icntool import a.png b.png c.png MY.ICN
   sheet FILE.ICN -o OUT.png [--scale K] [-p PALETTE.RGB]
       Every icon on one picture, numbered, on a grey ground.
   text FILE.ICN [-n N]
@@ -40,11 +53,20 @@ Commands:
       A text picture becomes an icon, as with import; - reads standard
       input (at most 64 MiB, as from a file). Lines starting with ';' are
       comments and '.' is colour 0.
+  delete FILE.ICN N...
+      Takes icons N... out (numbered as before the delete; each once); the
+      icons after them move up.
+        icntool delete MY.ICN 2 5
+  move FILE.ICN N TO
+      Takes icon N out and puts it back as icon TO; those between move by
+      one.
+        icntool move MY.ICN 5 1
 
 Options:
   -n, --number N       the icon, numbered from 1
       --all            every icon
-  -o, --output OUT     where the PNG goes
+  -o, --output OUT     where the PNG goes: a file, a folder, a name template
+                       with {name}, {n} or {n:03}, or - for standard output
   -p, --palette FILE   the colours of a palette file (.RGB) instead of the
                        program's default ones
       --replace N      put the icon in the place of icon N
@@ -52,6 +74,7 @@ Options:
       --any-size       allow icons larger than 64 x 64 pixels, as far as
                        the file format goes
       --scale K        draw each pixel of the sheet as K x K (1 to 16)
+      --json           list as JSON
   -h, --help           show this text
       --version        show the version
 
@@ -59,7 +82,9 @@ Icon and palette files are found as the editor finds them: letter case does
 not matter. Only regular files are read and written: a named pipe or a
 device is refused at once. Files there are written beside the old ones and
 renamed into place; new ones are made under their name, never through a
-symbolic link. All are synced before icntool ends.
+symbolic link. All are synced before icntool ends. A picture or icon file
+named - is read from standard input (not the icon file an import, fromtext,
+delete or move writes).
 
 Exit status: 0 when done, 1 when the operation failed (then nothing is
 written), 2 when the command line is wrong.

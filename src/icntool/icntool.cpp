@@ -26,30 +26,38 @@ constexpr OptionDef kReplace{"--replace", "", true};
 constexpr OptionDef kAppend{"--append", "", false};
 constexpr OptionDef kAnySize{"--any-size", "", false};
 constexpr OptionDef kScale{"--scale", "", true};
+constexpr OptionDef kJson{"--json", "", false};
 
-constexpr std::array kListOptions{kHelp};
+constexpr std::array kListOptions{kHelp, kJson};
 constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette};
 constexpr std::array kImportOptions{kHelp, kReplace, kAppend, kPalette, kAnySize};
 constexpr std::array kFromTextOptions{kHelp, kReplace, kAppend, kAnySize};
 constexpr std::array kSheetOptions{kHelp, kOutput, kScale, kPalette};
 constexpr std::array kTextOptions{kHelp, kNumber};
+constexpr std::array kEditOptions{kHelp};
+
+// No upper limit to the operands.
+constexpr std::size_t kAnyNumber = std::size_t(-1);
 
 struct CommandDef {
     std::string_view name;
     std::string_view operands;  // as the usage line names them
-    std::size_t operandCount;
+    std::size_t fewestOperands;
+    std::size_t mostOperands;
     std::span<const OptionDef> options;
     bool needsOutput;
     int (*run)(const CommandLine&, Streams&);
 };
 
-constexpr std::array<CommandDef, 6> kCommands{{
-    {"list", "FILE.ICN", 1, kListOptions, false, ListCommand},
-    {"export", "FILE.ICN", 1, kExportOptions, true, ExportCommand},
-    {"import", "IN.png FILE.ICN", 2, kImportOptions, false, ImportCommand},
-    {"fromtext", "IN.txt FILE.ICN", 2, kFromTextOptions, false, FromTextCommand},
-    {"sheet", "FILE.ICN", 1, kSheetOptions, true, SheetCommand},
-    {"text", "FILE.ICN", 1, kTextOptions, false, TextCommand},
+constexpr std::array<CommandDef, 8> kCommands{{
+    {"list", "FILE.ICN", 1, 1, kListOptions, false, ListCommand},
+    {"export", "FILE.ICN", 1, 1, kExportOptions, true, ExportCommand},
+    {"import", "IN.png... FILE.ICN", 2, kAnyNumber, kImportOptions, false, ImportCommand},
+    {"fromtext", "IN.txt FILE.ICN", 2, 2, kFromTextOptions, false, FromTextCommand},
+    {"sheet", "FILE.ICN", 1, 1, kSheetOptions, true, SheetCommand},
+    {"text", "FILE.ICN", 1, 1, kTextOptions, false, TextCommand},
+    {"delete", "FILE.ICN N...", 2, kAnyNumber, kEditOptions, false, DeleteCommand},
+    {"move", "FILE.ICN N TO", 3, 3, kEditOptions, false, MoveCommand},
 }};
 
 int RunCommand(const CommandDef& command, std::span<const std::string> words, Streams& io) {
@@ -61,7 +69,8 @@ int RunCommand(const CommandDef& command, std::span<const std::string> words, St
         io.out << kHelpText;
         return kDone;
     }
-    if (line.operands.size() != command.operandCount) {
+    const std::size_t given = line.operands.size();
+    if (given < command.fewestOperands || given > command.mostOperands) {
         return WrongUsage(io, name + " takes " + std::string(command.operands) + ", given " +
                                   std::to_string(line.operands.size()) +
                                   (line.operands.size() == 1 ? " name" : " names"));

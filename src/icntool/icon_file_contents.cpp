@@ -57,6 +57,16 @@ Result<IconFileContents> IconFileContents::Read(std::string_view name) {
     return IconFileContents(std::move(*bytes), size);
 }
 
+Result<IconFileContents> IconFileContents::Read(std::string_view name, std::istream& in) {
+    if (name != "-") return Read(name);
+    std::vector<std::uint8_t> bytes(kSnapshotBytes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return Fail("the read failed");
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::uint64_t size = bytes.size();
+    return IconFileContents(std::move(bytes), size);
+}
+
 IconFileContents::IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size)
     : bytes_(std::move(bytes)), size_(size) {
     Walk();
@@ -80,7 +90,9 @@ void IconFileContents::Walk() {
         });
     // The verdict is the editor's; the stop says why it is no.
     if (icn::NextNumber(source) == 0) {
-        fault_ = "at byte " + Number(stop.position) + ": " + StopReason(stop, size_);
+        stopOffset_ = stop.position;
+        stopReason_ = StopReason(stop, size_);
+        fault_ = "at byte " + Number(stop.position) + ": " + stopReason_;
     } else if (stop.position > size_) {
         const IconInFile& last = icons_.back();
         cutShort_ = "icon " + Number(last.number) + " (" + Number(last.width) + " x " +

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +32,9 @@ public:
     // not matter); the system's reason when it cannot be opened or read, or
     // is not a regular file (a named pipe is refused without waiting).
     static Result<IconFileContents> Read(std::string_view name);
+    // As Read, but "-" reads the stream instead, as far as a walk can reach
+    // (one byte beyond the longest icon file).
+    static Result<IconFileContents> Read(std::string_view name, std::istream& in);
     // Walks bytes held in memory (size is the file's length).
     IconFileContents(std::vector<std::uint8_t> bytes, std::uint64_t size);
 
@@ -51,6 +55,10 @@ public:
     // Why the file is not a valid icon file, with the byte offset where the
     // walk stops at a header it cannot step over. Empty for a valid file.
     const std::string& fault() const { return fault_; }
+    // The two parts of the fault: the byte offset where the walk stops and
+    // why. 0 and empty for a valid file.
+    std::uint64_t stopOffset() const { return stopOffset_; }
+    const std::string& stopReason() const { return stopReason_; }
     // For a valid file whose last icon is cut short by the end of the file:
     // which icon, where, and how many of its bytes are there. That icon has
     // no image. Empty when no icon is cut short.
@@ -63,6 +71,8 @@ private:
     std::uint64_t size_ = 0;
     std::vector<IconInFile> icons_;
     std::string fault_;
+    std::uint64_t stopOffset_ = 0;
+    std::string stopReason_;
     std::string cutShort_;
 };
 

@@ -16,13 +16,13 @@ std::optional<int> IconNumberOption(const CommandLine& line, std::string_view lo
 }
 
 std::optional<IconFileContents> ReadIconFile(const std::string& name, Streams& io, int& code) {
-    Result<IconFileContents> file = IconFileContents::Read(name);
+    Result<IconFileContents> file = IconFileContents::Read(name, io.in);
     if (!file) {
-        code = Fail(io, "Read of " + name + " failed: " + file.reason());
+        code = Fail(io, "Read of " + InputName(name) + " failed: " + file.reason());
         return std::nullopt;
     }
     if (!file->valid()) {
-        code = Fail(io, name + " is not a valid icon file: " + file->fault());
+        code = Fail(io, InputName(name) + " is not a valid icon file: " + file->fault());
         return std::nullopt;
     }
     return std::move(*file);

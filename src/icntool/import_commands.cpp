@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// import and fromtext: a PNG or a text picture becomes an icon of a file.
+// import and fromtext: PNG files or a text picture become icons of a file.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -69,33 +69,49 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
 }  // namespace
 
 int ImportCommand(const CommandLine& line, Streams& io) {
-    const std::string& pngFile = line.operands[0];
-    const std::string& iconFile = line.operands[1];
+    const std::span<const std::string> inputs(line.operands.data(), line.operands.size() - 1);
+    const std::string& iconFile = line.operands.back();
     const bool anySize = line.has("--any-size");
     int code = kDone;
+    if (!WritableName(iconFile, io, code)) return code;
     const std::optional<Placement> placement = PlacementOption(line, io, code);
     if (!placement) return code;
+    if (placement->replace > 0 && inputs.size() > 1) {
+        return WrongUsage(io,
+                          "--replace takes one picture, given " + std::to_string(inputs.size()));
+    }
+    if (std::ranges::count_if(inputs, IsStandardInput) > 1) {
+        return WrongUsage(io, "standard input (-) can be read only once");
+    }
 
     const std::string* paletteFile = line.value("--palette");
     const Result<Colours> colours = ColoursFor(paletteFile);
     if (!colours) return Fail(io, colours.reason());
-    const Result<std::vector<std::uint8_t>> bytes = ReadInputFile(pngFile);
-    if (!bytes) return Fail(io, bytes.reason());
-    const Result<RgbaPicture> picture =
-        DecodePng(*bytes, [anySize](int w, int h) { return CheckIconSize(w, h, anySize); });
-    if (!picture) return Fail(io, pngFile + ": " + picture.reason());
     const std::string source = paletteFile ? *paletteFile : "the default palette";
-    const Result<std::vector<std::uint8_t>> numbers = ColourNumbers(*picture, *colours, source, io);
-    if (!numbers) return Fail(io, pngFile + ": " + numbers.reason());
-    const std::vector<std::uint8_t> image =
-        image::Encode(picture->width, picture->height, *numbers);
-    return AddIcon(iconFile, image, *placement, io);
+    // Every input is read and turned into icons before the file is written:
+    // one that fails leaves the file as it was.
+    std::vector<std::vector<std::uint8_t>> images;
+    for (const std::string& input : inputs) {
+        const std::string pngFile = InputName(input);
+        const Result<std::vector<std::uint8_t>> bytes = ReadInput(input, io.in);
+        if (!bytes) return Fail(io, bytes.reason());
+        const Result<RgbaPicture> picture =
+            DecodePng(*bytes, [anySize](int w, int h) { return CheckIconSize(w, h, anySize); });
+        if (!picture) return Fail(io, pngFile + ": " + picture.reason());
+        const Result<std::vector<std::uint8_t>> numbers =
+            ColourNumbers(*picture, *colours, source, io);
+        if (!numbers) return Fail(io, pngFile + ": " + numbers.reason());
+        images.push_back(image::Encode(picture->width, picture->height, *numbers));
+    }
+    if (images.size() == 1) return AddIcon(iconFile, images.front(), *placement, io);
+    return AddIcons(iconFile, images, io);
 }
 
 int FromTextCommand(const CommandLine& line, Streams& io) {
     const std::string& textFile = line.operands[0];
     const std::string& iconFile = line.operands[1];
     int code = kDone;
+    if (!WritableName(iconFile, io, code)) return code;
     const std::optional<Placement> placement = PlacementOption(line, io, code);
     if (!placement) return code;
 

@@ -34,6 +34,13 @@ Result<std::vector<std::uint8_t>> ReadInputFile(const std::string& path) {
     return bytes;
 }
 
+Result<std::vector<std::uint8_t>> ReadInput(const std::string& name, std::istream& in) {
+    if (name != "-") return ReadInputFile(name);
+    const Result<std::string> text = ReadInputStream(in);
+    if (!text) return text.failure();
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
 Result<std::string> ReadInputStream(std::istream& in) {
     std::string text;
     std::array<char, 1 << 16> piece;

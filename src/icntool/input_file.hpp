@@ -19,6 +19,10 @@ inline constexpr std::uint64_t kLongestInput = 64ull << 20;
 // waiting for a writer) or is longer than kLongestInput.
 Result<std::vector<std::uint8_t>> ReadInputFile(const std::string& path);
 
+// The bytes of the input named: standard input for "-" (see
+// ReadInputStream), otherwise the file (see ReadInputFile).
+Result<std::vector<std::uint8_t>> ReadInput(const std::string& name, std::istream& in);
+
 // All of a stream, read in pieces; "Read of standard input failed: ..." once
 // it holds more than kLongestInput bytes, where reading stops.
 Result<std::string> ReadInputStream(std::istream& in);

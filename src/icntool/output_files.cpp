@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "icntool/tool_io.hpp"
 #include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
 #include "platform/system/file_lock.hpp"
@@ -266,6 +267,18 @@ Result<void> WriteAllOrNothing(std::span<const OutputFile> files, const WriteCal
                 Fail("Sync of the folder " + folder.string() + " failed: " + ErrorText(errno)));
         }
     }
+    return {};
+}
+
+Result<void> WriteOutputs(std::span<const OutputFile> files, std::ostream& out) {
+    if (files.size() != 1 || !IsStandardOutput(files.front().path)) {
+        return WriteAllOrNothing(files);
+    }
+    const std::vector<std::uint8_t>& bytes = files.front().bytes;
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) return Fail("Write of standard output failed");
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,5 +31,9 @@ struct OutputFile {
 // before get their old contents back and the new ones go. A failure says
 // what failed, naming the file.
 Result<void> WriteAllOrNothing(std::span<const OutputFile> files, const WriteCall& write = {});
+
+// As WriteAllOrNothing, but a single file whose path IsStandardOutput goes
+// to out instead. The caller refuses standard output among several files.
+Result<void> WriteOutputs(std::span<const OutputFile> files, std::ostream& out);
 
 }  // namespace kelp::icntool

@@ -31,9 +31,12 @@ struct RgbPicture {
 using SizeCheck = std::function<Result<void>(int width, int height)>;
 
 // Decodes a PNG of any kind (indexed, grey, RGB, with or without alpha) to
-// RGBA; why not when the bytes are not a PNG that can be read, the size
-// check refuses it, or a pixel of an indexed PNG has an index beyond its
-// palette (the first such pixel is named).
+// RGBA, the values as stored: a gAMA, sRGB or other colour chunk changes
+// nothing. A 16-bit sample is taken when its two bytes are equal (0xAAAA is
+// 0xAA); any other is refused, as no 8-bit colour is exactly that one. Why
+// not when the bytes are not a PNG that can be read, the size check
+// refuses it, or a pixel of an indexed PNG has an index beyond its palette
+// or a 16-bit sample is not exact (the first such pixel is named).
 Result<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check);
 
 // An indexed PNG of 4 bits a pixel whose palette is the 16 colours: each

@@ -46,7 +46,7 @@ int SheetCommand(const CommandLine& line, Streams& io) {
     if (!sheet) return Fail(io, name + ": " + sheet.reason());
     const OutputFile out{*line.value("--output"), EncodeRgbPng(*sheet)};
     if (out.bytes.empty()) return Fail(io, "the PNG of the sheet could not be made");
-    const Result<void> written = WriteAllOrNothing(std::span(&out, 1));
+    const Result<void> written = WriteOutputs(std::span(&out, 1), io.out);
     if (!written) return Fail(io, written.reason());
     return kDone;
 }

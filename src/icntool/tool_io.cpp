@@ -3,6 +3,14 @@
 
 namespace kelp::icntool {
 
+std::string InputName(const std::string& name) {
+    return IsStandardInput(name) ? "standard input" : name;
+}
+
+bool IsStandardOutput(const std::filesystem::path& path) {
+    return path == "-" || path == "/dev/stdout" || path == "/dev/fd/1" || path == "/proc/self/fd/1";
+}
+
 int Fail(Streams& io, std::string_view message) {
     io.err << "icntool: " << message << '\n';
     return kFailed;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "platform/system/result.hpp"
@@ -25,6 +27,17 @@ struct Streams {
     std::ostream& out;
     std::ostream& err;
 };
+
+// "-" as an input operand: standard input.
+inline bool IsStandardInput(std::string_view name) {
+    return name == "-";
+}
+// The name of an input for messages: "standard input" for "-".
+std::string InputName(const std::string& name);
+// An output that is standard output: "-", and /dev/stdout or /dev/fd/1,
+// which name it too (the program writes its own standard output for them
+// rather than replacing the file they lead to).
+bool IsStandardOutput(const std::filesystem::path& path);
 
 // "icntool: " + message on standard error; kFailed.
 int Fail(Streams& io, std::string_view message);

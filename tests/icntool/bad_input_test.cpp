@@ -157,6 +157,82 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
          },
          {"sheet", "L.ICN", "-o", "s.png", "--scale", "16"},
          "icntool: L.ICN: the sheet would be 32448 x 912 pixels, more than 16384 each way\n"},
+        // Several pictures: one that fails leaves the file as it was.
+        {"a 17th colour in the second of several pictures",
+         [=] {
+             threeIcons();
+             WritePng("a.png", "123\n456\n");
+             WritePng("c17.png", "0123\n4567\n", 1, 0, {0x12, 0x34, 0x56, 255});
+         },
+         {"import", "a.png", "c17.png", "a.png", "F.ICN"},
+         "icntool: c17.png: the pixel at (1, 0) is #123456, not one of the 16 colours of the "
+         "default palette\n"},
+        {"several pictures after the icon cut short",
+         [=] {
+             truncated();
+             WritePng("b.png", "7\n");
+         },
+         {"import", "a.png", "b.png", "T.ICN"},
+         "icntool: the last icon of T.ICN is cut short\n"},
+        {"several pictures, one missing",
+         [=] {
+             threeIcons();
+             WritePng("a.png", "123\n456\n");
+         },
+         {"import", "a.png", "none.png", "F.ICN"},
+         "icntool: Read of none.png failed: No such file or directory\n"},
+        {"a picture on standard input that is not a PNG",
+         threeIcons,
+         {"import", "-", "F.ICN"},
+         "icntool: standard input: Not a PNG file\n",
+         "",
+         "GIF89a"},
+        {"an icon file on standard input that is not one",
+         [] {},
+         {"list", "-"},
+         "icntool: standard input is not a valid icon file: at byte 0: the file ends inside the "
+         "header of icon 1 (3 of its 4 bytes)\n",
+         "",
+         "abc"},
+        {"list --json of a file that is not an icon file",
+         [] {
+             WriteFile("X.ICN", {1, 2, 3});
+         },
+         {"list", "--json", "X.ICN"},
+         "icntool: X.ICN is not a valid icon file: at byte 0: the file ends inside the header of "
+         "icon 1 (3 of its 4 bytes)\n",
+         "{\n  \"file\": \"X.ICN\",\n  \"valid\": false,\n  \"icons\": [],\n  \"count\": 0,\n"
+         "  \"stop\": {\"offset\": 0, \"reason\": \"the file ends inside the header of icon 1 (3 "
+         "of its 4 bytes)\"},\n  \"cut_short\": null\n}\n"},
+        // The edits.
+        {"a delete beyond the last icon",
+         threeIcons,
+         {"delete", "F.ICN", "1", "4"},
+         "icntool: F.ICN holds 3 icons; there is no icon 4\n"},
+        {"a move beyond the last icon",
+         threeIcons,
+         {"move", "F.ICN", "4", "1"},
+         "icntool: F.ICN holds 3 icons; there is no icon 4\n"},
+        {"a move of the icon cut short",
+         truncated,
+         {"move", "T.ICN", "2", "1"},
+         "icntool: the last icon of T.ICN is cut short: it cannot move, nor another take its "
+         "place\n"},
+        {"a delete in a file that is not there",
+         [] {},
+         {"delete", "N.ICN", "1"},
+         "icntool: Read of N.ICN failed: No such file or directory\n"},
+        {"a delete in a file that is not an icon file",
+         [] {
+             WriteFile("X.ICN", {1, 2, 3});
+         },
+         {"delete", "X.ICN", "1"},
+         "icntool: X.ICN is not a valid icon file: at byte 0: the file ends inside the header of "
+         "icon 1 (3 of its 4 bytes)\n"},
+        {"a name template into a missing folder",
+         threeIcons,
+         {"export", "F.ICN", "--all", "-o", "gone/{n}.png"},
+         "icntool: Write of gone/1.png failed: there is no folder gone\n"},
     };
     for (const BadCase& bc : cases) {
         SCOPED_TRACE(bc.what);
@@ -198,6 +274,12 @@ TEST(IcntoolBadInput, AnUnwritableOutputWritesNothing) {
             };
             const std::vector<Case> cases{
                 {{"import", "a.png", "RO.ICN"},
+                 "icntool: RO.ICN cannot be written: Permission denied\n"},
+                {{"import", "a.png", "a.png", "RO.ICN"},
+                 "icntool: RO.ICN cannot be written: Permission denied\n"},
+                {{"delete", "RO.ICN", "2"},
+                 "icntool: RO.ICN cannot be written: Permission denied\n"},
+                {{"move", "RO.ICN", "1", "2"},
                  "icntool: RO.ICN cannot be written: Permission denied\n"},
                 {{"export", "RO.ICN", "-n", "1", "-o", "shut/x.png"},
                  "icntool: Write of shut/x.png failed: cannot create it: Permission denied\n"},

@@ -76,17 +76,24 @@ inline void WriteRgbaPng(const std::filesystem::path& path, int width, int heigh
     if (!written) throw std::runtime_error("cannot write " + path.string());
 }
 
-// An indexed PNG of 8 bits a pixel written chunk by chunk, so that its
-// pixels may hold any index, also one beyond the palette (rgb: 3 bytes a
-// palette entry; indices: one byte a pixel, row by row).
-inline Bytes IndexedPng(int width, int height, const Bytes& rgb, const Bytes& indices) {
+// A chunk of a PNG written by hand: its type and data.
+struct PngChunk {
+    std::string type;
+    Bytes data;
+};
+
+// A PNG written chunk by chunk: the header (bit depth and colour type as
+// the file stores them), the chunks given, then the rows (each row's bytes
+// as stored, without its filter byte) in one IDAT.
+inline Bytes HandPng(int width, int height, int depth, int colourType,
+                     const std::vector<PngChunk>& chunks, const std::vector<Bytes>& rows) {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto be32 = [](Bytes& to, std::uint32_t v) {
         to.insert(to.end(), {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8),
                              std::uint8_t(v)});
     };
-    const auto chunk = [&](const char* type, const Bytes& data) {
-        Bytes body(type, type + 4);
+    const auto chunk = [&](const std::string& type, const Bytes& data) {
+        Bytes body(type.begin(), type.end());
         body.insert(body.end(), data.begin(), data.end());
         be32(png, static_cast<std::uint32_t>(data.size()));
         png.insert(png.end(), body.begin(), body.end());
@@ -95,25 +102,38 @@ inline Bytes IndexedPng(int width, int height, const Bytes& rgb, const Bytes& in
     Bytes header;
     be32(header, std::uint32_t(width));
     be32(header, std::uint32_t(height));
-    header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, indexed
-    // Each row: a filter byte 0 (none), then its indices.
-    const auto w = std::size_t(width);
-    Bytes rows(std::size_t(height) * (w + 1), 0);
-    for (std::size_t y = 0; y < std::size_t(height); ++y) {
-        std::copy_n(indices.begin() + std::ptrdiff_t(y * w), w,
-                    rows.begin() + std::ptrdiff_t(y * (w + 1) + 1));
+    header.insert(header.end(), {std::uint8_t(depth), std::uint8_t(colourType), 0, 0, 0});
+    // Each row: a filter byte 0 (none), then its bytes.
+    Bytes raw;
+    for (const Bytes& row : rows) {
+        raw.push_back(0);
+        raw.insert(raw.end(), row.begin(), row.end());
     }
-    uLongf packedSize = compressBound(uLong(rows.size()));
+    uLongf packedSize = compressBound(uLong(raw.size()));
     Bytes packed(packedSize);
-    if (compress(packed.data(), &packedSize, rows.data(), uLong(rows.size())) != Z_OK) {
+    if (compress(packed.data(), &packedSize, raw.data(), uLong(raw.size())) != Z_OK) {
         throw std::runtime_error("compress failed");
     }
     packed.resize(packedSize);
     chunk("IHDR", header);
-    chunk("PLTE", rgb);
+    for (const PngChunk& c : chunks)
+        chunk(c.type, c.data);
     chunk("IDAT", packed);
     chunk("IEND", {});
     return png;
+}
+
+// An indexed PNG of 8 bits a pixel written chunk by chunk, so that its
+// pixels may hold any index, also one beyond the palette (rgb: 3 bytes a
+// palette entry; indices: one byte a pixel, row by row).
+inline Bytes IndexedPng(int width, int height, const Bytes& rgb, const Bytes& indices) {
+    std::vector<Bytes> rows;
+    const auto w = std::size_t(width);
+    for (std::size_t y = 0; y < std::size_t(height); ++y) {
+        rows.emplace_back(indices.begin() + std::ptrdiff_t(y * w),
+                          indices.begin() + std::ptrdiff_t((y + 1) * w));
+    }
+    return HandPng(width, height, 8, 3, {{"PLTE", rgb}}, rows);
 }
 
 // The RGBA pixels of a text picture in the EGA colours.

@@ -17,7 +17,8 @@ TEST(IcntoolUsage, HelpAndVersionGoToStandardOutput) {
         const ToolRun run = Icntool(args);
         EXPECT_EQ(run.code, 0) << args[0];
         EXPECT_TRUE(run.out.starts_with("Usage: icntool COMMAND")) << run.out;
-        for (const char* command : {"list", "export", "import", "sheet", "text", "fromtext"})
+        for (const char* command :
+             {"list", "export", "import", "sheet", "text", "fromtext", "delete", "move"})
             EXPECT_NE(run.out.find("\n  " + std::string(command) + " "), std::string::npos);
         EXPECT_EQ(run.err, "");
     }
@@ -36,7 +37,7 @@ TEST(IcntoolUsage, WrongUsageExitsWithTwoAndSaysWhat) {
         {{"--verbose"}, "unknown option --verbose"},
         {{"list"}, "list takes FILE.ICN, given 0 names"},
         {{"list", "F.ICN", "G.ICN"}, "list takes FILE.ICN, given 2 names"},
-        {{"import", "a.png"}, "import takes IN.png FILE.ICN, given 1 name"},
+        {{"import", "a.png"}, "import takes IN.png... FILE.ICN, given 1 name"},
         {{"export", "F.ICN"}, "export needs -o OUT, where to write"},
         {{"export", "F.ICN", "-o"}, "export: option -o needs a value"},
         {{"export", "F.ICN", "-o", "a", "--output=b"}, "export: option --output given twice"},
@@ -55,6 +56,34 @@ TEST(IcntoolUsage, WrongUsageExitsWithTwoAndSaysWhat) {
         {{"sheet", "F.ICN", "-o", "s.png", "--scale", "17"},
          "--scale takes a whole number from 1 to 16, not '17'"},
         {{"fromtext", "-", "F.ICN", "-p", "P.RGB"}, "fromtext: unknown option -p"},
+        // Standard input and output, and the icon file to write.
+        {{"import", "a.png", "-"}, "the icon file to write cannot be -: name a file"},
+        {{"fromtext", "-", "-"}, "the icon file to write cannot be -: name a file"},
+        {{"delete", "-", "1"}, "the icon file to write cannot be -: name a file"},
+        {{"move", "-", "1", "2"}, "the icon file to write cannot be -: name a file"},
+        {{"import", "-", "-", "F.ICN"}, "standard input (-) can be read only once"},
+        {{"export", "F.ICN", "--all", "-o", "-"},
+         "-o - takes a single icon, and --all gives several"},
+        {{"export", "F.ICN", "--all", "-o", "/dev/stdout"},
+         "-o /dev/stdout takes a single icon, and --all gives several"},
+        // Several inputs, and the edits' operands.
+        {{"import", "a.png", "b.png", "F.ICN", "--replace", "1"},
+         "--replace takes one picture, given 2"},
+        {{"delete", "F.ICN"}, "delete takes FILE.ICN N..., given 1 name"},
+        {{"delete", "F.ICN", "1", "x"}, "delete takes icon numbers from 1 to 32767, not 'x'"},
+        {{"delete", "F.ICN", "1", "2", "1"}, "delete: icon 1 is named twice"},
+        {{"move", "F.ICN", "1"}, "move takes FILE.ICN N TO, given 2 names"},
+        {{"move", "F.ICN", "0", "1"}, "move takes icon numbers from 1 to 32767, not '0'"},
+        {{"list", "F.ICN", "--json=yes"}, "list: option --json takes no value"},
+        // Name templates.
+        {{"export", "F.ICN", "--all", "-o", "{name}-{m}.png"},
+         "the name template holds {m}; it takes {name}, {n} and {n:0W} (W from 1 to 9)"},
+        {{"export", "F.ICN", "--all", "-o", "{n:010}.png"},
+         "the name template holds {n:010}; it takes {name}, {n} and {n:0W} (W from 1 to 9)"},
+        {{"export", "F.ICN", "--all", "-o", "{n.png"},
+         "a '{' without its '}' in the name template"},
+        {{"export", "F.ICN", "--all", "-o", "n}.png"},
+         "a '}' without its '{' in the name template"},
     };
     const auto before = Snapshot(dir.path());
     for (const auto& [args, message] : cases) {

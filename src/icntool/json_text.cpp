@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "icntool/json_text.hpp"
+
+#include <array>
+#include <cstdio>
+
+namespace kelp::icntool {
+
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                json += "\\\"";
+                break;
+            case '\\':
+                json += "\\\\";
+                break;
+            case '\n':
+                json += "\\n";
+                break;
+            case '\t':
+                json += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                    std::array<char, 8> code{};
+                    std::snprintf(code.data(), code.size(), "\\u%04X", unsigned(c));
+                    json += code.data();
+                } else {
+                    json += c;
+                }
+        }
+    }
+    return json + "\"";
+}
+
+}  // namespace kelp::icntool
