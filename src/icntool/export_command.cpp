@@ -8,7 +8,9 @@
 #include "icntool/commands.hpp"
 #include "icntool/icon_options.hpp"
 #include "icntool/output_files.hpp"
+#include "icntool/pixel_options.hpp"
 #include "icntool/png_images.hpp"
+#include "icntool/scaling.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/file_names.hpp"
 #include "platform/system/leftovers.hpp"
@@ -26,14 +28,15 @@ std::string PngName(const std::string& iconFile, int n) {
     return ResolveFileName(iconFile).stem().string() + "-" + number + ".png";
 }
 
-std::vector<std::uint8_t> PngOf(const IconInFile& icon, const Colours& colours) {
+std::vector<std::uint8_t> PngOf(const IconInFile& icon, const Colours& colours, int scale) {
     std::vector<std::uint8_t> numbers;
     numbers.reserve(std::size_t(icon.width) * std::size_t(icon.height));
     for (int y = 0; y < icon.height; ++y) {
         for (int x = 0; x < icon.width; ++x)
             numbers.push_back(image::PixelAt(icon.image, x, y));
     }
-    return EncodeIndexedPng(icon.width, icon.height, numbers, colours);
+    if (scale > 1) numbers = ScaleUp(icon.width, icon.height, numbers, scale);
+    return EncodeIndexedPng(icon.width * scale, icon.height * scale, numbers, colours);
 }
 
 }  // namespace
@@ -47,6 +50,9 @@ int ExportCommand(const CommandLine& line, Streams& io) {
     int code = kDone;
     const std::optional<int> number = IconNumberOption(line, "--number", 0, io, code);
     if (!number) return code;
+    const std::optional<int> scale =
+        WholeNumberOption(line, "--scale", 1, kLargestScale, 1, io, code);
+    if (!scale) return code;
 
     const Result<Colours> colours = ColoursFor(line.value("--palette"));
     if (!colours) return Fail(io, colours.reason());
@@ -78,7 +84,7 @@ int ExportCommand(const CommandLine& line, Streams& io) {
     std::vector<OutputFile> files;
     for (const IconInFile* icon : chosen) {
         const fs::path path = single && !outIsFolder ? out : out / PngName(name, icon->number);
-        std::vector<std::uint8_t> png = PngOf(*icon, *colours);
+        std::vector<std::uint8_t> png = PngOf(*icon, *colours, *scale);
         if (png.empty()) {
             const std::string number = std::to_string(icon->number);
             return Fail(io, "the PNG of icon " + number + " could not be made");

@@ -5,10 +5,15 @@
 #include <set>
 
 #include "icntool/add_icon.hpp"
+#include "icntool/append_icons.hpp"
 #include "icntool/colours.hpp"
 #include "icntool/commands.hpp"
 #include "icntool/input_file.hpp"
+#include "icntool/nearest_colour.hpp"
+#include "icntool/pixel_options.hpp"
 #include "icntool/png_images.hpp"
+#include "icntool/scaling.hpp"
+#include "icntool/sheet_cutting.hpp"
 #include "icntool/text_pictures.hpp"
 #include "platform/graphics/image_buffer.hpp"
 
@@ -20,11 +25,21 @@ std::uint32_t Key(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
 }
 
+// How colours that are none of the 16 are taken: a fully transparent pixel
+// as the colour number transparent, any other opaque colour, with nearest,
+// as the nearest of the 16 (counted in changed).
+struct ColourMatching {
+    bool nearest = false;
+    std::optional<int> transparent;
+};
+
 // The colour numbers of a picture whose every pixel is one of the colours;
 // why not at the first pixel that is not. A colour that two numbers share
 // becomes the lower one, with a warning.
 Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, const Colours& colours,
-                                                const std::string& colourSource, Streams& io) {
+                                                const std::string& colourSource,
+                                                const ColourMatching& matching, int& changed,
+                                                Streams& io) {
     std::map<std::uint32_t, std::uint8_t> numberOf;
     std::map<std::uint32_t, std::vector<int>> shared;
     for (int c = 15; c >= 0; --c) {
@@ -41,7 +56,16 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
             const std::uint8_t* p = &picture.rgba[(std::size_t(y) * picture.width + x) * 4];
             const Colour colour{p[0], p[1], p[2]};
             const std::uint32_t key = Key(p[0], p[1], p[2]);
+            if (p[3] == 0 && matching.transparent) {
+                numbers.push_back(static_cast<std::uint8_t>(*matching.transparent));
+                continue;
+            }
             const auto found = numberOf.find(key);
+            if (p[3] == 255 && found == numberOf.end() && matching.nearest) {
+                numbers.push_back(NearestColour(colour, colours));
+                ++changed;
+                continue;
+            }
             if (p[3] != 255 || found == numberOf.end()) {
                 return Fail("the pixel at (" + std::to_string(x) + ", " + std::to_string(y) +
                             ") is " + HexOf(colour) +
@@ -75,21 +99,70 @@ int ImportCommand(const CommandLine& line, Streams& io) {
     int code = kDone;
     const std::optional<Placement> placement = PlacementOption(line, io, code);
     if (!placement) return code;
+    const std::optional<int> scaleDown =
+        WholeNumberOption(line, "--scale-down", 1, kLargestScale, 1, io, code);
+    if (!scaleDown) return code;
+    const std::optional<CellSize> grid = CellSizeOption(line, "--sheet", io, code);
+    if (!grid) return code;
+    const bool sheet = grid->width > 0;
+    if (line.has("--padding") && !sheet) return WrongUsage(io, "--padding goes with --sheet");
+    const std::optional<int> padding = WholeNumberOption(line, "--padding", 0, 255, 0, io, code);
+    if (!padding) return code;
+    const std::optional<int> transparent = ColourNumberOption(line, "--transparent", io, code);
+    if (!transparent) return code;
+    ColourMatching matching{line.has("--nearest"), std::nullopt};
+    if (*transparent >= 0) matching.transparent = *transparent;
 
     const std::string* paletteFile = line.value("--palette");
     const Result<Colours> colours = ColoursFor(paletteFile);
     if (!colours) return Fail(io, colours.reason());
     const Result<std::vector<std::uint8_t>> bytes = ReadInputFile(pngFile);
     if (!bytes) return Fail(io, bytes.reason());
-    const Result<RgbaPicture> picture =
-        DecodePng(*bytes, [anySize](int w, int h) { return CheckIconSize(w, h, anySize); });
+    // A sheet or a picture to scale down is larger than an icon: each icon
+    // cut from it gets the icon's size check.
+    const bool larger = sheet || *scaleDown > 1;
+    Result<RgbaPicture> picture = DecodePng(*bytes, [anySize, larger](int w, int h) {
+        return larger ? CheckSheetSize(w, h) : CheckIconSize(w, h, anySize);
+    });
     if (!picture) return Fail(io, pngFile + ": " + picture.reason());
+    std::vector<SheetCell> cells;
+    if (sheet) {
+        Result<std::vector<SheetCell>> cut =
+            CutSheet(*picture, SheetGrid{grid->width, grid->height, *padding});
+        if (!cut) return Fail(io, pngFile + ": " + cut.reason());
+        cells = std::move(*cut);
+    } else {
+        cells.push_back(SheetCell{0, 0, std::move(*picture)});
+    }
+
     const std::string source = paletteFile ? *paletteFile : "the default palette";
-    const Result<std::vector<std::uint8_t>> numbers = ColourNumbers(*picture, *colours, source, io);
-    if (!numbers) return Fail(io, pngFile + ": " + numbers.reason());
-    const std::vector<std::uint8_t> image =
-        image::Encode(picture->width, picture->height, *numbers);
-    return AddIcon(iconFile, image, *placement, io);
+    std::vector<std::vector<std::uint8_t>> images;
+    int changed = 0;
+    for (SheetCell& cell : cells) {
+        const std::string where = pngFile + ": " +
+                                  (sheet ? "the cell at (" + std::to_string(cell.x) + ", " +
+                                               std::to_string(cell.y) + "): "
+                                         : "");
+        RgbaPicture icon = std::move(cell.picture);
+        if (*scaleDown > 1) {
+            Result<RgbaPicture> down = ScaleDown(icon, *scaleDown);
+            if (!down) return Fail(io, where + down.reason());
+            icon = std::move(*down);
+        }
+        if (larger) {
+            const Result<void> size = CheckIconSize(icon.width, icon.height, anySize);
+            if (!size) return Fail(io, where + size.reason());
+        }
+        const Result<std::vector<std::uint8_t>> numbers =
+            ColourNumbers(icon, *colours, source, matching, changed, io);
+        if (!numbers) return Fail(io, where + numbers.reason());
+        images.push_back(image::Encode(icon.width, icon.height, *numbers));
+    }
+    if (matching.nearest) {
+        io.err << "icntool: " << pngFile << ": " << changed << (changed == 1 ? " pixel" : " pixels")
+               << " changed to the nearest of the 16 colours\n";
+    }
+    return AddIcons(iconFile, images, *placement, io);
 }
 
 int FromTextCommand(const CommandLine& line, Streams& io) {
