@@ -105,8 +105,12 @@ private:
 
 Inks InksFor(const Colours& colours, const std::optional<int>& background) {
     if (!background) return Inks{kGrey, kDarkGrey, kBlack};
+    // Colour 0 or 15, black and white by default, whichever stands out more.
     const Colour& ground = colours[std::size_t(*background)];
-    const Colour& ink = colours[FarthestColour(ground, colours)];
+    const Lab lab = LabOf(ground);
+    const bool dark =
+        SquaredDistance(lab, LabOf(colours[0])) >= SquaredDistance(lab, LabOf(colours[15]));
+    const Colour& ink = colours[dark ? 0 : 15];
     return Inks{ground, ink, ink};
 }
 

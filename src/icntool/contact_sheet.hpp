@@ -49,8 +49,9 @@ struct SheetPicture {
 //
 // The ground is a grey that is none of the default colours, the frames a
 // darker grey and the numbers black; with a background colour number, the
-// ground is that colour and the frames and numbers the colour farthest from
-// it. Refused when the sheet would be larger than kLargestSheet either way.
+// ground is that colour and the frames and numbers colour 0 or 15,
+// whichever is farther from it (CIE76; 0 when equally far). Refused when the sheet would be larger
+// than kLargestSheet either way.
 Result<SheetPicture> ContactSheet(std::span<const SheetIcon> icons, const Colours& colours,
                                   const SheetLayout& layout);
 

@@ -48,6 +48,7 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
         if (numberOf.contains(key)) shared[key].push_back(numberOf[key]);
         numberOf[key] = static_cast<std::uint8_t>(c);
     }
+    std::map<std::uint32_t, std::uint8_t> nearestOf;  // of the colours seen that are none of them
     std::set<std::uint32_t> warned;
     std::vector<std::uint8_t> numbers;
     numbers.reserve(std::size_t(picture.width) * std::size_t(picture.height));
@@ -62,7 +63,9 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
             }
             const auto found = numberOf.find(key);
             if (p[3] == 255 && found == numberOf.end() && matching.nearest) {
-                numbers.push_back(NearestColour(colour, colours));
+                const auto [at, fresh] = nearestOf.try_emplace(key);
+                if (fresh) at->second = NearestColour(colour, colours);
+                numbers.push_back(at->second);
                 ++changed;
                 continue;
             }

@@ -19,22 +19,6 @@ double F(double t) {
     return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
 }
 
-// The colour number whose distance from the colour wins: nearer when
-// nearest, farther otherwise; the first (lowest) of equals.
-std::uint8_t Best(const Colour& colour, const Colours& colours, bool nearest) {
-    const Lab lab = LabOf(colour);
-    std::uint8_t best = 0;
-    double bestDistance = SquaredDistance(lab, LabOf(colours[0]));
-    for (std::size_t c = 1; c < colours.size(); ++c) {
-        const double d = SquaredDistance(lab, LabOf(colours[c]));
-        if (nearest ? d < bestDistance : d > bestDistance) {
-            best = static_cast<std::uint8_t>(c);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 Lab LabOf(const Colour& colour) {
@@ -56,11 +40,17 @@ double SquaredDistance(const Lab& one, const Lab& other) {
 }
 
 std::uint8_t NearestColour(const Colour& colour, const Colours& colours) {
-    return Best(colour, colours, true);
-}
-
-std::uint8_t FarthestColour(const Colour& colour, const Colours& colours) {
-    return Best(colour, colours, false);
+    const Lab lab = LabOf(colour);
+    std::uint8_t best = 0;
+    double bestDistance = SquaredDistance(lab, LabOf(colours[0]));
+    for (std::size_t c = 1; c < colours.size(); ++c) {
+        const double d = SquaredDistance(lab, LabOf(colours[c]));
+        if (d < bestDistance) {
+            best = static_cast<std::uint8_t>(c);
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
 }  // namespace kelp::icntool

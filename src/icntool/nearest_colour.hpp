@@ -24,8 +24,4 @@ double SquaredDistance(const Lab& one, const Lab& other);
 // equally near, the lower number. A colour among them is its own number.
 std::uint8_t NearestColour(const Colour& colour, const Colours& colours);
 
-// The number of the colour farthest from the given one (CIE76); of colours
-// equally far, the lower number.
-std::uint8_t FarthestColour(const Colour& colour, const Colours& colours);
-
 }  // namespace kelp::icntool
