@@ -48,7 +48,8 @@ Result<std::vector<SheetCell>> CutSheet(const RgbaPicture& sheet, const SheetGri
         return sheet.rgba.begin() +
                std::ptrdiff_t((std::size_t(y) * std::size_t(sheet.width) + std::size_t(x)) * 4);
     };
-    const auto background = pixel(0, 0);
+    const auto background =
+        grid.padding > 0 ? pixel(0, 0) : pixel(sheet.width - 1, sheet.height - 1);
     std::vector<SheetCell> cells;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {

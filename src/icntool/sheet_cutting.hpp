@@ -24,16 +24,18 @@ struct SheetCell {
     RgbaPicture picture;
 };
 
-// The cells of the sheet, row by row, left to right: cell (column c, row r)
-// starts at (P + c * (W + P), P + r * (H + P)), so a sheet of C x R cells is
-// P + C * (W + P) pixels wide and P + R * (H + P) tall; any other size is
-// refused. The background is the colour and alpha of the sheet's upper-left
-// pixel (with padding, the padding's colour); cells wholly of it are left
-// out. Refused when every cell is.
 // Whether a picture of width x height is taken for cutting or scaling
 // down: at most kLargestSheet each way, as the sheet command writes.
 Result<void> CheckSheetSize(int width, int height);
 
+// The cells of the sheet, row by row, left to right: cell (column c, row r)
+// starts at (P + c * (W + P), P + r * (H + P)), so a sheet of C x R cells is
+// P + C * (W + P) pixels wide and P + R * (H + P) tall; any other size is
+// refused. The background is the colour and alpha of the padding, as the
+// sheet's upper-left pixel has it; without padding, of the lower-right pixel,
+// since a sheet fills from the upper left and its empty cells, if any, are
+// last. Cells wholly of the background are left out; refused when every cell
+// is.
 Result<std::vector<SheetCell>> CutSheet(const RgbaPicture& sheet, const SheetGrid& grid);
 
 }  // namespace kelp::icntool
