@@ -18,7 +18,7 @@ int AddIcons(const std::string& iconFile, std::span<const std::vector<std::uint8
     if (images.size() == 1) return AddIcon(iconFile, images.front(), placement, io);
     const int added = static_cast<int>(images.size());
     if (placement.replace > 0) {
-        return Fail(io, "--replace puts one icon in the place of another, but there are " +
+        return Fail(io, iconFile + ": --replace puts one icon in the place of another, not " +
                             std::to_string(added));
     }
     const std::filesystem::path path = ResolveFileName(iconFile);

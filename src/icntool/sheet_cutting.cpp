@@ -35,11 +35,8 @@ Result<std::vector<SheetCell>> CutSheet(const RgbaPicture& sheet, const SheetGri
     const int columns = CellsIn(sheet.width, grid.width, grid.padding);
     const int rows = CellsIn(sheet.height, grid.height, grid.padding);
     if (columns == 0 || rows == 0) {
-        const std::string padded = grid.padding == 0 ? std::string()
-                                                     : " with " + std::to_string(grid.padding) +
-                                                           " pixels of padding round them";
-        return Fail("a sheet of " + std::to_string(grid.width) + " x " +
-                    std::to_string(grid.height) + " cells" + padded + " is " +
+        return Fail("cells of " + std::to_string(grid.width) + " x " + std::to_string(grid.height) +
+                    " with padding " + std::to_string(grid.padding) + " make a sheet " +
                     Length(grid.width, grid.padding) + " pixels wide and " +
                     Length(grid.height, grid.padding) + " tall, not " +
                     std::to_string(sheet.width) + " x " + std::to_string(sheet.height));
