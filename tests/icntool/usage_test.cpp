@@ -27,6 +27,32 @@ TEST(IcntoolUsage, HelpAndVersionGoToStandardOutput) {
         << version.out;
 }
 
+// The options for scaling, sheets and colour matching are each described in
+// --help and among the manual page's options, which has an example of each.
+TEST(IcntoolUsage, HelpAndManualPageDescribeEveryOption) {
+    const std::string help = Icntool({"--help"}).out;
+    const Bytes page = ReadFile(std::filesystem::path(KELP_SOURCE_DIR) / "packaging/icntool.1.in");
+    const std::string man(page.begin(), page.end());
+    const std::size_t optionsAt = man.find(".SH OPTIONS");
+    const std::size_t examplesAt = man.find(".SH EXAMPLES");
+    ASSERT_LT(optionsAt, examplesAt);
+    const std::string options = man.substr(optionsAt, examplesAt - optionsAt);
+    const std::string examples = man.substr(examplesAt);
+    for (const std::string option :
+         {"--scale", "--scale-down", "--sheet", "--padding", "--columns", "--no-numbers",
+          "--background", "--nearest", "--transparent"}) {
+        SCOPED_TRACE(option);
+        EXPECT_NE(help.find("  " + option + " "), std::string::npos);
+        std::string escaped;  // as the page writes it: \- for each dash
+        for (const char c : option)
+            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        // An entry of its own: with its value, or a flag alone.
+        EXPECT_TRUE(options.find(".TP\n.BI " + escaped + " ") != std::string::npos ||
+                    options.find(".TP\n.B " + escaped + "\n") != std::string::npos);
+        EXPECT_NE(examples.find(" " + option), std::string::npos);
+    }
+}
+
 TEST(IcntoolUsage, WrongUsageExitsWithTwoAndSaysWhat) {
     WorkDir dir;
     WriteFile("F.ICN", IconA());
