@@ -243,13 +243,14 @@ TEST(IcntoolBadInput, AnUnwritableOutputWritesNothing) {
     WriteFile("RO.ICN", three);
     fs::permissions("RO.ICN", fs::perms(0444));
     WritePng("a.png", "123\n456\n");
+    WritePng("s.png", "0000000\n0120340\n0000000\n");  // a sheet of two icons
     fs::create_directory("shut");
     fs::permissions("shut", fs::perms(0555));
     fs::create_directory("some");
     WriteFile("some/RO-002.png", {1, 2, 3});
     fs::permissions("some/RO-002.png", fs::perms(0444));
     GiveToUnprivileged(dir.path());
-    for (const char* name : {"RO.ICN", "a.png", "shut", "some", "some/RO-002.png"})
+    for (const char* name : {"RO.ICN", "a.png", "s.png", "shut", "some", "some/RO-002.png"})
         GiveToUnprivileged(dir.path() / name);
     const auto before = Snapshot(dir.path());
 
@@ -262,6 +263,9 @@ TEST(IcntoolBadInput, AnUnwritableOutputWritesNothing) {
             const std::vector<Case> cases{
                 {{"import", "a.png", "RO.ICN"},
                  "icntool: RO.ICN cannot be written: Permission denied\n"},
+                {{"import", "s.png", "RO.ICN", "--sheet", "2x1", "--padding", "1"},
+                 "icntool: RO.ICN cannot be written: cannot open it for writing: Permission "
+                 "denied\n"},
                 {{"export", "RO.ICN", "-n", "1", "-o", "shut/x.png"},
                  "icntool: Write of shut/x.png failed: cannot create it: Permission denied\n"},
                 {{"export", "RO.ICN", "--all", "-o", "some"},
