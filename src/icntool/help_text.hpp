@@ -35,7 +35,8 @@ Commands:
       number of the icon written.
       --sheet WxH cuts the PNG into icons of W x H, row by row, in cells P
       pixels apart and from the edges (--padding P, default 0), as sheet
-      --padding P --no-numbers writes them; cells wholly of the background
+      --padding P --no-numbers writes them (at --scale K, cells and padding
+      K times larger, with --scale-down K); cells wholly of the background
       (the padding's colour: the upper-left pixel, or without padding the
       lower-right one) are left out, and the icons are appended together,
       all or none. --scale-down K takes every K-th pixel each way, once each
