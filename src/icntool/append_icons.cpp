@@ -40,9 +40,13 @@ int AddIcons(const std::string& iconFile, std::span<const std::vector<std::uint8
     for (const std::vector<std::uint8_t>& image : images)
         bytes.insert(bytes.end(), image.begin(), image.end());
     const IconFileContents after(bytes, bytes.size());
-    if (before.count() + added > kLargestIconNumber || !after.valid() ||
-        after.count() != before.count() + added) {
-        return Fail(io, iconFile + " cannot hold " + std::to_string(added) + " more icons");
+    if (!after.valid()) {
+        return Fail(io, iconFile + " cannot take " + std::to_string(added) +
+                            " more icons: it would not be a valid icon file: " + after.fault());
+    }
+    if (after.count() > kLargestIconNumber || after.count() != before.count() + added) {
+        return Fail(io, iconFile + " cannot take " + std::to_string(added) +
+                            " more icons: it would hold more than can be numbered");
     }
 
     if (missing) {

@@ -48,6 +48,7 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
         if (numberOf.contains(key)) shared[key].push_back(numberOf[key]);
         numberOf[key] = static_cast<std::uint8_t>(c);
     }
+    const NearestColours nearest(colours);
     std::map<std::uint32_t, std::uint8_t> nearestOf;  // of the colours seen that are none of them
     std::set<std::uint32_t> warned;
     std::vector<std::uint8_t> numbers;
@@ -64,7 +65,7 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
             const auto found = numberOf.find(key);
             if (p[3] == 255 && found == numberOf.end() && matching.nearest) {
                 const auto [at, fresh] = nearestOf.try_emplace(key);
-                if (fresh) at->second = NearestColour(colour, colours);
+                if (fresh) at->second = nearest(colour);
                 numbers.push_back(at->second);
                 ++changed;
                 continue;
@@ -161,11 +162,12 @@ int ImportCommand(const CommandLine& line, Streams& io) {
         if (!numbers) return Fail(io, where + numbers.reason());
         images.push_back(image::Encode(icon.width, icon.height, *numbers));
     }
-    if (matching.nearest) {
+    const int added = AddIcons(iconFile, images, *placement, io);
+    if (added == kDone && matching.nearest) {
         io.err << "icntool: " << pngFile << ": " << changed << (changed == 1 ? " pixel" : " pixels")
                << " changed to the nearest of the 16 colours\n";
     }
-    return AddIcons(iconFile, images, *placement, io);
+    return added;
 }
 
 int FromTextCommand(const CommandLine& line, Streams& io) {

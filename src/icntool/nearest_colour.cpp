@@ -39,18 +39,27 @@ double SquaredDistance(const Lab& one, const Lab& other) {
     return dl * dl + da * da + db * db;
 }
 
-std::uint8_t NearestColour(const Colour& colour, const Colours& colours) {
+NearestColours::NearestColours(const Colours& colours) {
+    for (std::size_t c = 0; c < colours.size(); ++c)
+        labs_[c] = LabOf(colours[c]);
+}
+
+std::uint8_t NearestColours::operator()(const Colour& colour) const {
     const Lab lab = LabOf(colour);
     std::uint8_t best = 0;
-    double bestDistance = SquaredDistance(lab, LabOf(colours[0]));
-    for (std::size_t c = 1; c < colours.size(); ++c) {
-        const double d = SquaredDistance(lab, LabOf(colours[c]));
+    double bestDistance = SquaredDistance(lab, labs_[0]);
+    for (std::size_t c = 1; c < labs_.size(); ++c) {
+        const double d = SquaredDistance(lab, labs_[c]);
         if (d < bestDistance) {
             best = static_cast<std::uint8_t>(c);
             bestDistance = d;
         }
     }
     return best;
+}
+
+std::uint8_t NearestColour(const Colour& colour, const Colours& colours) {
+    return NearestColours(colours)(colour);
 }
 
 }  // namespace kelp::icntool

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "icntool/colours.hpp"
@@ -20,8 +21,19 @@ Lab LabOf(const Colour& colour);
 // The squared CIE76 distance: the squared Euclidean distance in Lab.
 double SquaredDistance(const Lab& one, const Lab& other);
 
-// The number of the colour nearest to the given one (CIE76); of colours
-// equally near, the lower number. A colour among them is its own number.
+// Finds the nearest of 16 colours, their Lab worked out once.
+class NearestColours {
+public:
+    explicit NearestColours(const Colours& colours);
+    // The number of the colour nearest to the given one (CIE76); of colours
+    // equally near, the lower number. A colour among them is its own number.
+    std::uint8_t operator()(const Colour& colour) const;
+
+private:
+    std::array<Lab, 16> labs_;
+};
+
+// NearestColours(colours)(colour).
 std::uint8_t NearestColour(const Colour& colour, const Colours& colours);
 
 }  // namespace kelp::icntool

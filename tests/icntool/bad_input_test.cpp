@@ -199,6 +199,11 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
          },
          {"import", "s.png", "T.ICN", "--sheet", "2x1", "--padding", "1"},
          "icntool: the last icon of T.ICN is cut short\n"},
+        {"a sheet of more icons than an icon file reaches",
+         [] { WritePng("s.png", Pattern(32 * 260, 32)); },
+         {"import", "s.png", "N.ICN", "--sheet", "32x32", "--nearest"},
+         "icntool: N.ICN cannot take 260 more icons: it would not be a valid icon file: at byte "
+         "131572: icon 255 starts beyond byte 131,070, where icon files end\n"},
         {"a transparent pixel without --transparent",
          [] {
              WritePng("t.png", "0123\n", 1, 0, {0, 0, 170, 0});
