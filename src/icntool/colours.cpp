@@ -70,4 +70,9 @@ std::string HexOf(const Colour& colour) {
     return text;
 }
 
+std::string PixelText(const std::uint8_t* rgba) {
+    const std::string hex = HexOf(Colour{rgba[0], rgba[1], rgba[2]});
+    return rgba[3] == 255 ? hex : hex + " with alpha " + std::to_string(rgba[3]);
+}
+
 }  // namespace kelp::icntool

@@ -35,4 +35,8 @@ Result<Colours> ColoursFor(const std::string* paletteFile);
 // "#RRGGBB".
 std::string HexOf(const Colour& colour);
 
+// "#RRGGBB" of an RGBA pixel (4 bytes), followed by " with alpha A" when it
+// is not fully opaque.
+std::string PixelText(const std::uint8_t* rgba);
+
 }  // namespace kelp::icntool

@@ -10,7 +10,9 @@
 #include "icntool/icon_options.hpp"
 #include "icntool/output_files.hpp"
 #include "icntool/output_names.hpp"
+#include "icntool/pixel_options.hpp"
 #include "icntool/png_images.hpp"
+#include "icntool/scaling.hpp"
 #include "platform/graphics/image_buffer.hpp"
 #include "platform/system/file_names.hpp"
 #include "platform/system/leftovers.hpp"
@@ -33,14 +35,15 @@ std::string PngName(const std::string& iconFile, int n) {
     return BaseName(iconFile) + "-" + number + ".png";
 }
 
-std::vector<std::uint8_t> PngOf(const IconInFile& icon, const Colours& colours) {
+std::vector<std::uint8_t> PngOf(const IconInFile& icon, const Colours& colours, int scale) {
     std::vector<std::uint8_t> numbers;
     numbers.reserve(std::size_t(icon.width) * std::size_t(icon.height));
     for (int y = 0; y < icon.height; ++y) {
         for (int x = 0; x < icon.width; ++x)
             numbers.push_back(image::PixelAt(icon.image, x, y));
     }
-    return EncodeIndexedPng(icon.width, icon.height, numbers, colours);
+    if (scale > 1) numbers = ScaleUp(icon.width, icon.height, numbers, scale);
+    return EncodeIndexedPng(icon.width * scale, icon.height * scale, numbers, colours);
 }
 
 }  // namespace
@@ -64,6 +67,9 @@ int ExportCommand(const CommandLine& line, Streams& io) {
     int code = kDone;
     const std::optional<int> number = IconNumberOption(line, "--number", 0, io, code);
     if (!number) return code;
+    const std::optional<int> scale =
+        WholeNumberOption(line, "--scale", 1, kLargestScale, 1, io, code);
+    if (!scale) return code;
 
     const Result<Colours> colours = ColoursFor(line.value("--palette"));
     if (!colours) return Fail(io, colours.reason());
@@ -110,7 +116,7 @@ int ExportCommand(const CommandLine& line, Streams& io) {
                                           " gives more than one icon the name " + path.string());
             }
         }
-        std::vector<std::uint8_t> png = PngOf(*icon, *colours);
+        std::vector<std::uint8_t> png = PngOf(*icon, *colours, *scale);
         if (png.empty()) {
             const std::string number = std::to_string(icon->number);
             return Fail(io, "the PNG of icon " + number + " could not be made");

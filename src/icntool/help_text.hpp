@@ -20,7 +20,7 @@ Commands:
       object: file, valid, icons (number, offset, width, height), count,
       stop (offset and reason, or null) and cut_short (or null).
         icntool list --json Kelp.ICN
-  export FILE.ICN [-n N | --all] [-p PALETTE.RGB] -o OUT
+  export FILE.ICN [-n N | --all] [-p PALETTE.RGB] [--scale K] -o OUT
       Icons as indexed 4-bit PNG files in the 16 colours, each pixel's index
       its colour number. With -n, icon N goes to the file OUT; with --all,
       every icon goes into the folder OUT (made when it is not there) as
@@ -29,10 +29,13 @@ Commands:
       file's name without its extension, {n} the icon number, {n:03} the
       number with zeros to 3 digits (any width 1-9); two icons may not get
       one name. -o - (or /dev/stdout) writes a single icon to standard
-      output.
+      output. --scale K draws every pixel as K x K.
         icntool export Kelp.ICN --all -o 'icons/{name}-{n:03}.png'
         icntool export Kelp.ICN -n 1 -o - | icntool import - MY.ICN
+        icntool export Kelp.ICN -n 3 --scale 8 -o big.png
   import IN.png... FILE.ICN [--replace N | --append] [-p PALETTE.RGB] [--any-size]
+         [--sheet WxH [--padding P]] [--scale-down K] [--nearest]
+         [--transparent INDEX]
       A PNG whose every pixel is one of the 16 colours (indexed or not)
       becomes an icon: it replaces icon N, which must have the same width
       and height, or is appended (the default; FILE.ICN is made when it does
@@ -44,8 +47,32 @@ Commands:
       PNG files are appended in order with one write, all or none. - reads
       standard input. Prints the number of each icon written.
         icntool import a.png b.png c.png MY.ICN
-  sheet FILE.ICN -o OUT.png [--scale K] [-p PALETTE.RGB]
-      Every icon on one picture, numbered, on a grey ground.
+      --sheet WxH cuts the PNG into icons of W x H, row by row, in cells P
+      pixels apart and from the edges (--padding P, default 0), as sheet
+      --padding P --no-numbers writes them (at --scale K, cells and padding
+      K times larger, with --scale-down K); cells wholly of the background
+      (the padding's colour: the upper-left pixel, or without padding the
+      lower-right one) are left out, and the icons are appended together,
+      all or none. --scale-down K takes every K-th pixel each way, once each
+      K x K block is found to be one colour. --nearest takes every other
+      colour to the nearest of the 16 (CIE76 in Lab, ties to the lower
+      number) and says on standard error how many pixels it changed.
+      --transparent INDEX gives fully transparent pixels colour INDEX;
+      partly transparent ones are always refused.
+        icntool import grid.png MY.ICN --sheet 32x32 --padding 2
+        icntool import big.png MY.ICN --scale-down 8
+        icntool import photo.png MY.ICN --nearest --transparent 15
+  sheet FILE.ICN -o OUT.png [--scale K] [-p PALETTE.RGB] [--columns C]
+        [--padding P] [--no-numbers] [--background INDEX]
+      Every icon on one picture, framed and numbered, on a grey ground.
+      --columns C sets the columns (default: the square root of the count,
+      rounded up). --padding P sets the icons unframed in cells as large as
+      the largest, P pixels apart and from the edges. --no-numbers leaves
+      the numbers out. --background INDEX grounds the sheet in colour INDEX,
+      with frames and numbers in colour 0 or 15, whichever stands out more.
+      A sheet all of whose pixels are among the 16 colours is written as an
+      indexed PNG, otherwise as RGB.
+        icntool sheet Kelp.ICN -o grid.png --columns 8 --padding 2 --no-numbers
   text FILE.ICN [-n N]
       Icon N (default 1) as a text picture: one hex digit (0-F) a pixel,
       one row a line.
@@ -73,7 +100,15 @@ Options:
       --append         put the icon after the last one
       --any-size       allow icons larger than 64 x 64 pixels, as far as
                        the file format goes
-      --scale K        draw each pixel of the sheet as K x K (1 to 16)
+      --scale K        draw each pixel of the sheet or icon as K x K (1 to 16)
+      --scale-down K   take every K-th pixel of a picture drawn at scale K
+      --sheet WxH      cut the PNG into icons of W x H pixels
+      --padding P      pixels between cells and round them (0 to 255)
+      --columns C      the sheet's columns (1 to 32767)
+      --no-numbers     leave the icon numbers off the sheet
+      --background N   the sheet's ground in colour N (0 to 15)
+      --nearest        take other colours to the nearest of the 16
+      --transparent N  fully transparent pixels become colour N (0 to 15)
       --json           list as JSON
   -h, --help           show this text
       --version        show the version

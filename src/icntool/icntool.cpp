@@ -27,12 +27,22 @@ constexpr OptionDef kAppend{"--append", "", false};
 constexpr OptionDef kAnySize{"--any-size", "", false};
 constexpr OptionDef kScale{"--scale", "", true};
 constexpr OptionDef kJson{"--json", "", false};
+constexpr OptionDef kScaleDown{"--scale-down", "", true};
+constexpr OptionDef kColumns{"--columns", "", true};
+constexpr OptionDef kPadding{"--padding", "", true};
+constexpr OptionDef kNoNumbers{"--no-numbers", "", false};
+constexpr OptionDef kBackground{"--background", "", true};
+constexpr OptionDef kSheet{"--sheet", "", true};
+constexpr OptionDef kNearest{"--nearest", "", false};
+constexpr OptionDef kTransparent{"--transparent", "", true};
 
 constexpr std::array kListOptions{kHelp, kJson};
-constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette};
-constexpr std::array kImportOptions{kHelp, kReplace, kAppend, kPalette, kAnySize};
+constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette, kScale};
+constexpr std::array kImportOptions{kHelp,      kReplace, kAppend,  kPalette, kAnySize,
+                                    kScaleDown, kSheet,   kPadding, kNearest, kTransparent};
 constexpr std::array kFromTextOptions{kHelp, kReplace, kAppend, kAnySize};
-constexpr std::array kSheetOptions{kHelp, kOutput, kScale, kPalette};
+constexpr std::array kSheetOptions{kHelp,    kOutput,  kScale,     kPalette,
+                                   kColumns, kPadding, kNoNumbers, kBackground};
 constexpr std::array kTextOptions{kHelp, kNumber};
 constexpr std::array kEditOptions{kHelp};
 

@@ -151,6 +151,73 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
          },
          {"export", "F.ICN", "--all", "-o", "x.png"},
          "icntool: x.png is not a folder, and several icons need one\n"},
+        {"a block of two colours to scale down",
+         [] { WritePng("s.png", "1122\n1123\n"); },
+         {"import", "s.png", "N.ICN", "--scale-down", "2"},
+         "icntool: s.png: the 2 x 2 block at (2, 0) is not one colour: (2, 0) is #00AA00, (3, 1) "
+         "#00AAAA\n"},
+        {"a picture no multiple of the scale-down",
+         [] { WritePng("s.png", "111\n111\n"); },
+         {"import", "s.png", "N.ICN", "--scale-down", "2"},
+         "icntool: s.png: the picture is 3 x 2 pixels, not a multiple of 2 each way\n"},
+        {"a sheet its cells do not fill",
+         [] { WritePng("s.png", Pattern(7, 5)); },
+         {"import", "s.png", "N.ICN", "--sheet", "3x3", "--padding", "1"},
+         "icntool: s.png: cells of 3 x 3 with padding 1 make a sheet 1 + N x 4 pixels wide and 1 + "
+         "N x 4 tall, not 7 x 5\n"},
+        {"a sheet of background alone",
+         [] { WritePng("s.png", "000\n000\n"); },
+         {"import", "s.png", "N.ICN", "--sheet", "1x1"},
+         "icntool: s.png: every cell of the sheet is its background, #000000\n"},
+        {"a sheet with a 17th colour in its second cell",
+         [] {
+             WritePng("s.png", "00000\n01020\n00000\n", 3, 1, {0x12, 0x34, 0x56, 255});
+         },
+         {"import", "s.png", "N.ICN", "--sheet", "1x1", "--padding", "1"},
+         "icntool: s.png: the cell at (3, 1): the pixel at (0, 0) is #123456, not one of the 16 "
+         "colours of the default palette\n"},
+        {"a sheet cell larger than the editor shows",
+         [] { WritePng("s.png", Pattern(130, 1)); },
+         {"import", "s.png", "N.ICN", "--sheet", "65x1"},
+         "icntool: s.png: the cell at (0, 0): " + tooWide},
+        {"a sheet wider than a sheet can be",
+         [] { WritePng("s.png", Pattern(16385, 1)); },
+         {"import", "s.png", "N.ICN", "--sheet", "5x1"},
+         "icntool: s.png: the picture is 16385 x 1 pixels; one to cut or scale down is at most "
+         "16384 each way\n"},
+        {"several icons of a sheet over one",
+         [=] {
+             threeIcons();
+             WritePng("s.png", "0000000\n0120340\n0000000\n");
+         },
+         {"import", "s.png", "F.ICN", "--sheet", "2x1", "--padding", "1", "--replace", "1"},
+         "icntool: F.ICN: --replace puts one icon in the place of another, not 2\n"},
+        {"a sheet after the icon cut short",
+         [=] {
+             truncated();
+             WritePng("s.png", "0000000\n0120340\n0000000\n");
+         },
+         {"import", "s.png", "T.ICN", "--sheet", "2x1", "--padding", "1"},
+         "icntool: the last icon of T.ICN is cut short\n"},
+        {"a sheet of more icons than an icon file reaches",
+         [] { WritePng("s.png", Pattern(32 * 260, 32)); },
+         {"import", "s.png", "N.ICN", "--sheet", "32x32", "--nearest"},
+         "icntool: N.ICN is full: an icon must start below byte 65,536\n"},
+        {"a transparent pixel without --transparent",
+         [] {
+             WritePng("t.png", "0123\n", 1, 0, {0, 0, 170, 0});
+         },
+         {"import", "t.png", "N.ICN", "--nearest"},
+         "icntool: t.png: the pixel at (1, 0) is #0000AA with alpha 0, not one of the 16 colours "
+         "of the default palette\n"},
+        // Its colour depends on what lies beneath: no colour is taken for it.
+        {"a pixel partly transparent, even with --nearest and --transparent",
+         [] {
+             WritePng("t.png", "0123\n", 2, 0, {0, 170, 0, 128});
+         },
+         {"import", "t.png", "N.ICN", "--nearest", "--transparent", "0"},
+         "icntool: t.png: the pixel at (2, 0) is #00AA00 with alpha 128, not one of the 16 colours "
+         "of the default palette\n"},
         {"a sheet larger than a picture can be",
          [] {
              WriteFile("L.ICN", Concat({Picture(Pattern(1000, 32)), Picture(Pattern(1000, 32))}));
@@ -256,13 +323,14 @@ TEST(IcntoolBadInput, AnUnwritableOutputWritesNothing) {
     WriteFile("RO.ICN", three);
     fs::permissions("RO.ICN", fs::perms(0444));
     WritePng("a.png", "123\n456\n");
+    WritePng("s.png", "0000000\n0120340\n0000000\n");  // a sheet of two icons
     fs::create_directory("shut");
     fs::permissions("shut", fs::perms(0555));
     fs::create_directory("some");
     WriteFile("some/RO-002.png", {1, 2, 3});
     fs::permissions("some/RO-002.png", fs::perms(0444));
     GiveToUnprivileged(dir.path());
-    for (const char* name : {"RO.ICN", "a.png", "shut", "some", "some/RO-002.png"})
+    for (const char* name : {"RO.ICN", "a.png", "s.png", "shut", "some", "some/RO-002.png"})
         GiveToUnprivileged(dir.path() / name);
     const auto before = Snapshot(dir.path());
 
@@ -280,6 +348,8 @@ TEST(IcntoolBadInput, AnUnwritableOutputWritesNothing) {
                 {{"delete", "RO.ICN", "2"},
                  "icntool: RO.ICN cannot be written: Permission denied\n"},
                 {{"move", "RO.ICN", "1", "2"},
+                 "icntool: RO.ICN cannot be written: Permission denied\n"},
+                {{"import", "s.png", "RO.ICN", "--sheet", "2x1", "--padding", "1"},
                  "icntool: RO.ICN cannot be written: Permission denied\n"},
                 {{"export", "RO.ICN", "-n", "1", "-o", "shut/x.png"},
                  "icntool: Write of shut/x.png failed: cannot create it: Permission denied\n"},

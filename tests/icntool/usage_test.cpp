@@ -28,6 +28,32 @@ TEST(IcntoolUsage, HelpAndVersionGoToStandardOutput) {
         << version.out;
 }
 
+// The options for scaling, sheets and colour matching are each described in
+// --help and among the manual page's options, which has an example of each.
+TEST(IcntoolUsage, HelpAndManualPageDescribeEveryOption) {
+    const std::string help = Icntool({"--help"}).out;
+    const Bytes page = ReadFile(std::filesystem::path(KELP_SOURCE_DIR) / "packaging/icntool.1.in");
+    const std::string man(page.begin(), page.end());
+    const std::size_t optionsAt = man.find(".SH OPTIONS");
+    const std::size_t examplesAt = man.find(".SH EXAMPLES");
+    ASSERT_LT(optionsAt, examplesAt);
+    const std::string options = man.substr(optionsAt, examplesAt - optionsAt);
+    const std::string examples = man.substr(examplesAt);
+    for (const std::string option :
+         {"--scale", "--scale-down", "--sheet", "--padding", "--columns", "--no-numbers",
+          "--background", "--nearest", "--transparent"}) {
+        SCOPED_TRACE(option);
+        EXPECT_NE(help.find("  " + option + " "), std::string::npos);
+        std::string escaped;  // as the page writes it: \- for each dash
+        for (const char c : option)
+            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        // An entry of its own: with its value, or a flag alone.
+        EXPECT_TRUE(options.find(".TP\n.BI " + escaped + " ") != std::string::npos ||
+                    options.find(".TP\n.B " + escaped + "\n") != std::string::npos);
+        EXPECT_NE(examples.find(" " + option), std::string::npos);
+    }
+}
+
 TEST(IcntoolUsage, WrongUsageExitsWithTwoAndSaysWhat) {
     WorkDir dir;
     WriteFile("F.ICN", IconA());
@@ -55,6 +81,24 @@ TEST(IcntoolUsage, WrongUsageExitsWithTwoAndSaysWhat) {
          "--replace takes an icon number from 1 to 32767, not '-3'"},
         {{"sheet", "F.ICN", "-o", "s.png", "--scale", "17"},
          "--scale takes a whole number from 1 to 16, not '17'"},
+        {{"export", "F.ICN", "-o", "x.png", "--scale", "0"},
+         "--scale takes a whole number from 1 to 16, not '0'"},
+        {{"import", "a.png", "F.ICN", "--scale-down", "17"},
+         "--scale-down takes a whole number from 1 to 16, not '17'"},
+        {{"import", "a.png", "F.ICN", "--sheet", "16"},
+         "--sheet takes WIDTHxHEIGHT, each from 1 to 32767, not '16'"},
+        {{"import", "a.png", "F.ICN", "--sheet", "0x16"},
+         "--sheet takes WIDTHxHEIGHT, each from 1 to 32767, not '0x16'"},
+        {{"import", "a.png", "F.ICN", "--padding", "1"}, "--padding goes with --sheet"},
+        {{"import", "a.png", "F.ICN", "--transparent", "16"},
+         "--transparent takes a colour number from 0 to 15, not '16'"},
+        {{"import", "a.png", "F.ICN", "--nearest=yes"}, "import: option --nearest takes no value"},
+        {{"sheet", "F.ICN", "-o", "s.png", "--columns", "0"},
+         "--columns takes a whole number from 1 to 32767, not '0'"},
+        {{"sheet", "F.ICN", "-o", "s.png", "--padding", "256"},
+         "--padding takes a whole number from 0 to 255, not '256'"},
+        {{"sheet", "F.ICN", "-o", "s.png", "--background", "grey"},
+         "--background takes a colour number from 0 to 15, not 'grey'"},
         {{"fromtext", "-", "F.ICN", "-p", "P.RGB"}, "fromtext: unknown option -p"},
         // Standard input and output, and the icon file to write.
         {{"import", "a.png", "-"}, "the icon file to write cannot be -: name a file"},
