@@ -91,6 +91,15 @@ struct Outcome {
     int code = 0;
     Screen before, atEnd;
 };
+
+// A run whose input ended right after its last action (ended) shows that
+// action's result, the same as a run that went on polling (rested).
+void ExpectShownAtOnce(const Outcome& ended, const Outcome& rested) {
+    EXPECT_EQ(ended.code, test::ProgramRun::kScriptEnded);
+    EXPECT_FALSE(ended.atEnd == ended.before) << "the last action shows nothing";
+    EXPECT_TRUE(ended.atEnd == rested.atEnd) << "the result waits for more input";
+}
+
 Outcome RunCase(const Case& c, int pause) {
     test::ProgramRun run;
     Script& s = run.script();
@@ -178,11 +187,7 @@ TEST(InputEnds, EveryClickThatEndsAWaitShowsItsResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome ended = RunCase(c, 0);
-        const Outcome rested = RunCase(c, 10);
-        EXPECT_EQ(ended.code, test::ProgramRun::kScriptEnded);
-        EXPECT_FALSE(ended.atEnd == ended.before) << "the last action shows nothing";
-        EXPECT_TRUE(ended.atEnd == rested.atEnd) << "the result waits for more input";
+        ExpectShownAtOnce(RunCase(c, 0), RunCase(c, 10));
     }
 }
 
@@ -225,11 +230,7 @@ TEST(InputEnds, EveryKeyThatEndsAWaitShowsItsResult) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome ended = run(c, 0);
-        const Outcome rested = run(c, 10);
-        EXPECT_EQ(ended.code, test::ProgramRun::kScriptEnded);
-        EXPECT_FALSE(ended.atEnd == ended.before) << "the key shows nothing";
-        EXPECT_TRUE(ended.atEnd == rested.atEnd) << "the result waits for more input";
+        ExpectShownAtOnce(run(c, 0), run(c, 10));
     }
 }
 
