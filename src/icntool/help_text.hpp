@@ -23,6 +23,11 @@ Commands:
       every icon goes into the folder OUT (made when it is not there) as
       NAME-NNN.png. With neither, every icon is written, a file's only icon
       to OUT itself.
+      --format bmp writes 4-bit BMP files, --format ico 4-bit ICO files
+      (each image with its AND mask, all opaque); the default comes from
+      OUT's extension (.png, .bmp, .ico), else PNG. As ICO, all the icons go
+      into the one file OUT unless it is a folder:
+        icntool export F.ICN --all -o set.ico
   import IN.png FILE.ICN [--replace N | --append] [-p PALETTE.RGB] [--any-size]
       A PNG whose every pixel is one of the 16 colours (indexed or not)
       becomes an icon: it replaces icon N, which must have the same width
@@ -31,6 +36,10 @@ Commands:
       position (x, y from 0 at the upper left) and colour, and so is a pixel
       of an indexed PNG whose index is beyond its palette. Prints the
       number of the icon written.
+      A BMP (1, 4, 8, 16, 24 or 32 bits, RLE4 and RLE8) or an ICO is read as
+      well, told apart by its first bytes: every image of an ICO becomes an
+      icon, in order, and a pixel its AND mask hides is fully transparent.
+        icntool import set.ico F.ICN
   sheet FILE.ICN -o OUT.png [--scale K] [-p PALETTE.RGB]
       Every icon on one picture, numbered, on a grey ground.
   text FILE.ICN [-n N]
@@ -52,6 +61,7 @@ Options:
       --any-size       allow icons larger than 64 x 64 pixels, as far as
                        the file format goes
       --scale K        draw each pixel of the sheet as K x K (1 to 16)
+      --format FORMAT  export as png, bmp or ico
   -h, --help           show this text
       --version        show the version
 

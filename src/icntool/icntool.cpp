@@ -26,9 +26,10 @@ constexpr OptionDef kReplace{"--replace", "", true};
 constexpr OptionDef kAppend{"--append", "", false};
 constexpr OptionDef kAnySize{"--any-size", "", false};
 constexpr OptionDef kScale{"--scale", "", true};
+constexpr OptionDef kFormat{"--format", "", true};
 
 constexpr std::array kListOptions{kHelp};
-constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette};
+constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette, kFormat};
 constexpr std::array kImportOptions{kHelp, kReplace, kAppend, kPalette, kAnySize};
 constexpr std::array kFromTextOptions{kHelp, kReplace, kAppend, kAnySize};
 constexpr std::array kSheetOptions{kHelp, kOutput, kScale, kPalette};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// import and fromtext: a PNG or a text picture becomes an icon of a file.
+// import and fromtext: a PNG, BMP or ICO picture or a text picture becomes
+// an icon of a file.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -8,7 +9,7 @@
 #include "icntool/colours.hpp"
 #include "icntool/commands.hpp"
 #include "icntool/input_file.hpp"
-#include "icntool/png_images.hpp"
+#include "icntool/picture_formats.hpp"
 #include "icntool/text_pictures.hpp"
 #include "platform/graphics/image_buffer.hpp"
 
@@ -81,15 +82,34 @@ int ImportCommand(const CommandLine& line, Streams& io) {
     if (!colours) return Fail(io, colours.reason());
     const Result<std::vector<std::uint8_t>> bytes = ReadInputFile(pngFile);
     if (!bytes) return Fail(io, bytes.reason());
-    const Result<RgbaPicture> picture =
-        DecodePng(*bytes, [anySize](int w, int h) { return CheckIconSize(w, h, anySize); });
-    if (!picture) return Fail(io, pngFile + ": " + picture.reason());
+    const Result<std::vector<RgbaPicture>> pictures =
+        DecodePictures(*bytes, [anySize](int w, int h) { return CheckIconSize(w, h, anySize); });
+    if (!pictures) return Fail(io, pngFile + ": " + pictures.reason());
+    if (pictures->size() > 1 && placement->replace > 0) {
+        return Fail(io, pngFile + " holds " + std::to_string(pictures->size()) +
+                            " images; --replace takes one");
+    }
+    // Every image of an ICO becomes an icon, in order; all are checked
+    // before the first is written.
     const std::string source = paletteFile ? *paletteFile : "the default palette";
-    const Result<std::vector<std::uint8_t>> numbers = ColourNumbers(*picture, *colours, source, io);
-    if (!numbers) return Fail(io, pngFile + ": " + numbers.reason());
-    const std::vector<std::uint8_t> image =
-        image::Encode(picture->width, picture->height, *numbers);
-    return AddIcon(iconFile, image, *placement, io);
+    std::vector<std::vector<std::uint8_t>> images;
+    for (std::size_t i = 0; i < pictures->size(); ++i) {
+        const RgbaPicture& picture = (*pictures)[i];
+        const Result<std::vector<std::uint8_t>> numbers =
+            ColourNumbers(picture, *colours, source, io);
+        if (!numbers) {
+            const std::string which =
+                pictures->size() > 1 ? "image " + std::to_string(i + 1) + ": " : "";
+            return Fail(io, pngFile + ": " + which + numbers.reason());
+        }
+        images.push_back(image::Encode(picture.width, picture.height, *numbers));
+    }
+    for (const std::vector<std::uint8_t>& image : images) {
+        if (const int added = AddIcon(iconFile, image, *placement, io); added != kDone) {
+            return added;
+        }
+    }
+    return kDone;
 }
 
 int FromTextCommand(const CommandLine& line, Streams& io) {

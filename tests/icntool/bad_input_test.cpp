@@ -123,7 +123,7 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
              WriteFile("x.png", {'G', 'I', 'F', '8', '9', 'a', 0, 0});
          },
          {"import", "x.png", "N.ICN"},
-         "icntool: x.png: Not a PNG file\n"},
+         "icntool: x.png: Not a PNG, BMP or ICO file\n"},
         {"a palette file that is not there",
          threeIcons,
          {"export", "F.ICN", "-p", "NONE.RGB", "-o", "x.png"},
