@@ -40,10 +40,11 @@ std::vector<std::uint8_t> ColourNumbersOf(const IconInFile& icon) {
 
 // Whether every icon fits an ICO image; false (after the message, code set)
 // at the first that does not.
-bool FitIco(std::span<const IconInFile* const> icons, Streams& io, int& code) {
+bool FitIco(const std::string& name, std::span<const IconInFile* const> icons, Streams& io,
+            int& code) {
     for (const IconInFile* icon : icons) {
         if (icon->width <= kLargestIcoImage && icon->height <= kLargestIcoImage) continue;
-        code = Fail(io, "icon " + std::to_string(icon->number) + " is " +
+        code = Fail(io, name + ": icon " + std::to_string(icon->number) + " is " +
                             std::to_string(icon->width) + " x " + std::to_string(icon->height) +
                             " pixels; an ICO image holds at most 256 x 256");
         return false;
@@ -94,7 +95,7 @@ int ExportCommand(const CommandLine& line, Streams& io) {
         if (chosen.empty()) return Fail(io, name + " holds no icons");
     }
     if (!AllWhole(*file, name, chosen, io, code)) return code;
-    if (*format == PictureFormat::Ico && !FitIco(chosen, io, code)) return code;
+    if (*format == PictureFormat::Ico && !FitIco(name, chosen, io, code)) return code;
 
     // One icon named with -n, or the only one of the file, goes to OUT
     // itself unless OUT is a folder; otherwise OUT is the folder, made when
