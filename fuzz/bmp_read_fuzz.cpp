@@ -63,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(picture->width == askedWidth && picture->height == askedHeight,
                 "the size asked is the picture's");
     fuzz::Check(picture->width > 0 && picture->height > 0, "a picture has pixels");
-    fuzz::Check(picture->rgba.size() ==
-                    std::size_t(picture->width) * std::size_t(picture->height) * 4,
-                "four bytes a pixel");
+    fuzz::Check(
+        picture->rgba.size() == std::size_t(picture->width) * std::size_t(picture->height) * 4,
+        "four bytes a pixel");
 
     const Colours colours = DefaultColours();
     const std::optional<std::vector<std::uint8_t>> numbers = NumbersOf(*picture, colours);
