@@ -2,16 +2,21 @@
 // import and fromtext: a PNG, BMP or ICO picture or a text picture becomes
 // an icon of a file.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <system_error>
 
+#include "icn/header.hpp"
 #include "icntool/add_icon.hpp"
 #include "icntool/colours.hpp"
 #include "icntool/commands.hpp"
 #include "icntool/input_file.hpp"
+#include "icntool/output_files.hpp"
 #include "icntool/picture_formats.hpp"
 #include "icntool/text_pictures.hpp"
 #include "platform/graphics/image_buffer.hpp"
+#include "platform/system/file_names.hpp"
 
 namespace kelp::icntool {
 
@@ -67,6 +72,32 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
     return numbers;
 }
 
+// A new icon file made of several icons at once, with one write: every icon
+// must start where the editor can read it. The exit code.
+int MakeIconFile(const std::string& iconFile, std::span<const std::vector<std::uint8_t>> images,
+                 Streams& io) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        if (bytes.size() > icn::kLastIconStart) {
+            return Fail(io, iconFile + " would be full before icon " + std::to_string(i + 1) +
+                                ": an icon must start below byte 65,536");
+        }
+        bytes.insert(bytes.end(), images[i].begin(), images[i].end());
+    }
+    const OutputFile made{ResolveFileName(iconFile), std::move(bytes)};
+    const Result<void> written = WriteAllOrNothing(std::span(&made, 1));
+    if (!written) return Fail(io, written.reason());
+    for (std::size_t n = 1; n <= images.size(); ++n)
+        io.out << n << '\n';
+    return kDone;
+}
+
+bool Missing(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(ResolveFileName(name), ec).type() ==
+           std::filesystem::file_type::not_found;
+}
+
 }  // namespace
 
 int ImportCommand(const CommandLine& line, Streams& io) {
@@ -104,6 +135,7 @@ int ImportCommand(const CommandLine& line, Streams& io) {
         }
         images.push_back(image::Encode(picture.width, picture.height, *numbers));
     }
+    if (images.size() > 1 && Missing(iconFile)) return MakeIconFile(iconFile, images, io);
     for (const std::vector<std::uint8_t>& image : images) {
         if (const int added = AddIcon(iconFile, image, *placement, io); added != kDone) {
             return added;

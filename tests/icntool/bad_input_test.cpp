@@ -343,6 +343,15 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
          },
          {"import", "png.ico", "N.ICN"},
          "icntool: png.ico: image 1: read beyond end of data\n"},
+        {"an ICO of more icons than a new file can reach",
+         [] {
+             const std::string picture = Pattern(64, 64);
+             const Bytes dib = IconDib({.width = 64, .height = 64}, EgaPalette(AllSixteen()),
+                                       PackedRows(picture, 4));
+             WriteFile("many.ico", IcoFile(std::vector(33, std::pair{std::pair{64, 64}, dib})));
+         },
+         {"import", "many.ico", "N.ICN"},
+         "icntool: N.ICN would be full before icon 33: an icon must start below byte 65,536\n"},
         {"an ICO of two images to replace one icon",
          [=] {
              threeIcons();

@@ -104,6 +104,19 @@ TEST(IcntoolBmpIco, AllIconsThroughOneIcoOrManyBmpsComeBackByteForByte) {
     }
 }
 
+// The images of an ICO go after the icons a file holds, in order.
+TEST(IcntoolBmpIco, AnIcoAppendsItsImagesToAFileThere) {
+    WorkDir dir;
+    const Bytes three = Concat({IconA(), IconB(), IconC()});
+    WriteFile("F.ICN", three);
+    WriteFile("TWO.ICN", Concat({IconC(), IconA()}));
+    ASSERT_EQ(Icntool({"export", "TWO.ICN", "--all", "-o", "two.ico"}).code, 0);
+    const ToolRun run = Icntool({"import", "two.ico", "F.ICN"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "4\n5\n");
+    EXPECT_EQ(ReadFile("F.ICN"), Concat({three, IconC(), IconA()}));
+}
+
 TEST(IcntoolBmpIco, TheFormatComesFromTheOptionOrTheName) {
     WorkDir dir;
     WriteFile("IN.ICN", IconA());
