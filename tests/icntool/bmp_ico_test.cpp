@@ -148,6 +148,14 @@ TEST(IcntoolBmpIco, TheFormatComesFromTheOptionOrTheName) {
         EXPECT_EQ(Bytes(file.begin(), file.begin() + std::ptrdiff_t(c.starts.size())), c.starts);
     }
 
+    // Into a folder, each icon is a file of its own, named for the format.
+    WriteFile("TWO.ICN", Concat({IconA(), IconB()}));
+    fs::create_directory("icons");
+    ASSERT_EQ(Icntool({"export", "TWO.ICN", "--format", "ico", "-o", "icons"}).code, 0);
+    EXPECT_EQ(Snapshot("icons").size(), 2u);
+    for (const char* name : {"icons/TWO-001.ico", "icons/TWO-002.ico"})
+        EXPECT_EQ(WordAt(ReadFile(name), 4), 1) << name;
+
     const ToolRun wrong = Icntool({"export", "IN.ICN", "--format", "gif", "-o", "x.gif"});
     EXPECT_EQ(wrong.code, 2);
     EXPECT_EQ(wrong.err,
