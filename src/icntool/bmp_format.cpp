@@ -317,8 +317,8 @@ Result<RgbaPicture> DecodeDib(std::span<const std::uint8_t> b, const DibPlace& p
         return Fail("the pixels start at byte " + Num(start) + ", past the end at " +
                     Num(b.size()));
     }
-    Canvas canvas(width, int(height), paletted);
     if (rle) {
+        Canvas canvas(width, int(height), true);
         if (const Result<void> ok = DecodeRle(b, start, h.compression == kRle4, canvas); !ok) {
             return ok.failure();
         }
@@ -335,6 +335,8 @@ Result<RgbaPicture> DecodeDib(std::span<const std::uint8_t> b, const DibPlace& p
                     Num((stride + maskStride) * rows) + " bytes from byte " + Num(start) +
                     ", but only " + Num(rest) + " are there");
     }
+    // Only now that the pixels are known to be there is the picture made.
+    Canvas canvas(width, int(height), paletted);
     bool anyAlpha = false;
     for (std::uint64_t r = 0; r < rows; ++r) {
         const int y = int(topDown ? r : rows - 1 - r);
