@@ -17,7 +17,7 @@ Commands:
       and the reason where the walk over its icons stops. A last icon cut
       short by the end of the file counts, as in the editor, with a warning;
       it cannot be exported or shown.
-  export FILE.ICN [-n N | --all] [-p PALETTE.RGB] -o OUT
+  export FILE.ICN [-n N | --all] [-p PALETTE.RGB] [--format FORMAT] -o OUT
       Icons as indexed 4-bit PNG files in the 16 colours, each pixel's index
       its colour number. With -n, icon N goes to the file OUT; with --all,
       every icon goes into the folder OUT (made when it is not there) as
