@@ -20,8 +20,10 @@ declare -A parts=(
   [icon_entry]="src/iconlib/icon_entry.cpp:. src/iconlib/icon_drawing.cpp:. src/platform/system/strings.cpp:StrToInt|NextToken|CutTo"
   [formatted_text]="src/ui/formatted_text.cpp:."
   [caption]="src/iconlib/caption.cpp:."
+  [bmp_read]="src/icntool/bmp_format.cpp:Decode|Header|Channel|Canvas src/icntool/picture_formats.cpp:DecodePictures"
+  [ico_read]="src/icntool/ico_format.cpp:Ico src/icntool/bmp_format.cpp:DecodeDib|Header|Canvas"
 )
-targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=(icn_walk load_icon rgb_file icon_entry formatted_text caption icn_write)
+targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=(icn_walk load_icon rgb_file icon_entry formatted_text caption icn_write bmp_read ico_read)
 
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKELP_FUZZ=ON \

@@ -9,19 +9,20 @@
 # as build-fuzz/findings/TARGET/crash-* (or leak-*, timeout-*) and makes the
 # script exit with 1. Prints one line per target: executions, coverage
 # (edges and features) and corpus size. Targets: icn_walk load_icon rgb_file
-# icon_entry formatted_text caption icn_write (all when none is named).
+# icon_entry formatted_text caption icn_write bmp_read ico_read (all when
+# none is named).
 # Needs Debian's clang and libclang-rt-dev (./kelp.sh fuzz installs them).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-all=(icn_walk load_icon rgb_file icon_entry formatted_text caption icn_write)
-[ $# -ge 1 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
+all=(icn_walk load_icon rgb_file icon_entry formatted_text caption icn_write bmp_read ico_read)
+[ $# -ge 1 ] || { sed -n '2,14p' "$0" >&2; exit 2; }
 seconds=$1; shift
 targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 out=$here/build-fuzz
 
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKELP_FUZZ=ON >/dev/null
-cmake --build "$out" --target kelp_icons "${targets[@]/%/_fuzz}" >/dev/null
+cmake --build "$out" --target kelp_icons icntool "${targets[@]/%/_fuzz}" >/dev/null
 
 # Seeds: the program's own icon file, its palette, labels, captions and specs.
 seed() {  # TARGET NAME TEXT (printf format)
@@ -53,6 +54,12 @@ seed formatted_text undo '\x00\x10\x00\x10\x00\x60\x00\x30\x00//C1//JH//JVUndo'
 seed formatted_text help '\x01\x00\x00\x00\x00\x7f\x02\xdf\x01//L1.//JH//C1File Functions://JN//N3//T1   Allows selection.//N1//PV3//PH4x//N-y'
 seed formatted_text sliders '\x00\x20\x00\x20\x00\x00\x01\x00\x01//C1//N2  Red Mix//N4Green Mix//N4 Blue Mix'
 seed caption mixed '\x07\x20\x00\x20\x00\x01\x00\x00\x01\x0e\x20\x00\x20\x00A\x0eB\x02bold\x02 \x03hi\x03\x0bX\x08\x14\x15under\x15\x18\x13\x13big\x01up\x061\x06'
+# bmp_read, ico_read: the program's icons as icntool writes them (a 4-bit
+# BMP, one ICO of them all), and an RLE8 picture with a move.
+mkdir -p "$out/corpus/bmp_read" "$out/corpus/ico_read"
+"$out/icntool" export "$out/Kelp.ICN" -n 2 -o "$out/corpus/bmp_read/seed-kelp.bmp"
+"$out/icntool" export "$out/Kelp.ICN" --all -o "$out/corpus/ico_read/seed-kelp.ico"
+seed bmp_read rle8 'BM\x4a\x00\x00\x00\x00\x00\x00\x00\x3e\x00\x00\x00\x28\x00\x00\x00\x04\x00\x00\x00\x02\x00\x00\x00\x01\x00\x08\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff\x00\x02\x01\x00\x02\x01\x01\x01\x00\x00\x01'
 
 status=0; pids=()
 for t in "${targets[@]}"; do

@@ -20,7 +20,8 @@ Commands:
       object: file, valid, icons (number, offset, width, height), count,
       stop (offset and reason, or null) and cut_short (or null).
         icntool list --json Kelp.ICN
-  export FILE.ICN [-n N | --all] [-p PALETTE.RGB] [--scale K] -o OUT
+  export FILE.ICN [-n N | --all] [-p PALETTE.RGB] [--scale K] [--format FORMAT]
+         -o OUT
       Icons as indexed 4-bit PNG files in the 16 colours, each pixel's index
       its colour number. With -n, icon N goes to the file OUT; with --all,
       every icon goes into the folder OUT (made when it is not there) as
@@ -33,6 +34,11 @@ Commands:
         icntool export Kelp.ICN --all -o 'icons/{name}-{n:03}.png'
         icntool export Kelp.ICN -n 1 -o - | icntool import - MY.ICN
         icntool export Kelp.ICN -n 3 --scale 8 -o big.png
+      --format bmp writes 4-bit BMP files, --format ico 4-bit ICO files
+      (each image with its AND mask, all opaque); the default comes from
+      OUT's extension (.png, .bmp, .ico), else PNG. As ICO, all the icons go
+      into the one file OUT unless it is a folder:
+        icntool export F.ICN --all -o set.ico
   import IN.png... FILE.ICN [--replace N | --append] [-p PALETTE.RGB] [--any-size]
          [--sheet WxH [--padding P]] [--scale-down K] [--nearest]
          [--transparent INDEX]
@@ -47,6 +53,10 @@ Commands:
       PNG files are appended in order with one write, all or none. - reads
       standard input. Prints the number of each icon written.
         icntool import a.png b.png c.png MY.ICN
+      A BMP (1, 4, 8, 16, 24 or 32 bits, RLE4 and RLE8) or an ICO is read as
+      well, told apart by its first bytes: every image of an ICO becomes an
+      icon, in order, and a pixel its AND mask hides is fully transparent.
+        icntool import set.ico F.ICN
       --sheet WxH cuts the PNG into icons of W x H, row by row, in cells P
       pixels apart and from the edges (--padding P, default 0), as sheet
       --padding P --no-numbers writes them (at --scale K, cells and padding
@@ -109,6 +119,7 @@ Options:
       --background N   the sheet's ground in colour N (0 to 15)
       --nearest        take other colours to the nearest of the 16
       --transparent N  fully transparent pixels become colour N (0 to 15)
+      --format FORMAT  export as png, bmp or ico
       --json           list as JSON
   -h, --help           show this text
       --version        show the version

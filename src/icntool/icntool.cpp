@@ -27,6 +27,7 @@ constexpr OptionDef kAppend{"--append", "", false};
 constexpr OptionDef kAnySize{"--any-size", "", false};
 constexpr OptionDef kScale{"--scale", "", true};
 constexpr OptionDef kJson{"--json", "", false};
+constexpr OptionDef kFormat{"--format", "", true};
 constexpr OptionDef kScaleDown{"--scale-down", "", true};
 constexpr OptionDef kColumns{"--columns", "", true};
 constexpr OptionDef kPadding{"--padding", "", true};
@@ -37,7 +38,7 @@ constexpr OptionDef kNearest{"--nearest", "", false};
 constexpr OptionDef kTransparent{"--transparent", "", true};
 
 constexpr std::array kListOptions{kHelp, kJson};
-constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette, kScale};
+constexpr std::array kExportOptions{kHelp, kNumber, kAll, kOutput, kPalette, kScale, kFormat};
 constexpr std::array kImportOptions{kHelp,      kReplace, kAppend,  kPalette, kAnySize,
                                     kScaleDown, kSheet,   kPadding, kNearest, kTransparent};
 constexpr std::array kFromTextOptions{kHelp, kReplace, kAppend, kAnySize};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// import and fromtext: PNG files or a text picture become icons of a file.
+// import and fromtext: PNG, BMP or ICO pictures or a text picture become
+// icons of a file.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include "icntool/commands.hpp"
 #include "icntool/input_file.hpp"
 #include "icntool/nearest_colour.hpp"
+#include "icntool/picture_formats.hpp"
 #include "icntool/pixel_options.hpp"
 #include "icntool/png_images.hpp"
 #include "icntool/scaling.hpp"
@@ -104,9 +106,45 @@ struct ImportSettings {
     std::string source;  // where the colours come from, for messages
 };
 
-// The icons of one input (a file, or "-" for standard input), appended to
-// images; the pixels that --nearest changed are counted in changed. The
-// exit code: kDone, or the failure said.
+// The icons of one picture of an input, appended to images; where names
+// the picture in messages. The exit code: kDone, or the failure said.
+int IconsOfPicture(RgbaPicture picture, const std::string& where, const ImportSettings& settings,
+                   Streams& io, std::vector<std::vector<std::uint8_t>>& images, int& changed) {
+    std::vector<SheetCell> cells;
+    if (settings.sheet) {
+        Result<std::vector<SheetCell>> cut = CutSheet(picture, settings.grid);
+        if (!cut) return Fail(io, where + cut.reason());
+        cells = std::move(*cut);
+    } else {
+        cells.push_back(SheetCell{0, 0, std::move(picture)});
+    }
+    const bool larger = settings.sheet || settings.scaleDown > 1;
+    for (SheetCell& cell : cells) {
+        const std::string place =
+            where + (settings.sheet ? "the cell at (" + std::to_string(cell.x) + ", " +
+                                          std::to_string(cell.y) + "): "
+                                    : "");
+        RgbaPicture icon = std::move(cell.picture);
+        if (settings.scaleDown > 1) {
+            Result<RgbaPicture> down = ScaleDown(icon, settings.scaleDown);
+            if (!down) return Fail(io, place + down.reason());
+            icon = std::move(*down);
+        }
+        if (larger) {
+            const Result<void> size = CheckIconSize(icon.width, icon.height, settings.anySize);
+            if (!size) return Fail(io, place + size.reason());
+        }
+        const Result<std::vector<std::uint8_t>> numbers =
+            ColourNumbers(icon, *settings.colours, settings.source, settings.matching, changed, io);
+        if (!numbers) return Fail(io, place + numbers.reason());
+        images.push_back(image::Encode(icon.width, icon.height, *numbers));
+    }
+    return kDone;
+}
+
+// The icons of one input (a file, or "-" for standard input): every picture
+// it holds (an ICO holds several), in order, appended to images; the pixels
+// that --nearest changed are counted in changed. The exit code.
 int IconsOfInput(const std::string& input, const ImportSettings& settings, Streams& io,
                  std::vector<std::vector<std::uint8_t>>& images, int& changed) {
     const std::string pngFile = InputName(input);
@@ -116,37 +154,17 @@ int IconsOfInput(const std::string& input, const ImportSettings& settings, Strea
     // cut from it gets the icon's size check.
     const bool larger = settings.sheet || settings.scaleDown > 1;
     const bool anySize = settings.anySize;
-    Result<RgbaPicture> picture = DecodePng(*bytes, [anySize, larger](int w, int h) {
-        return larger ? CheckSheetSize(w, h) : CheckIconSize(w, h, anySize);
-    });
-    if (!picture) return Fail(io, pngFile + ": " + picture.reason());
-    std::vector<SheetCell> cells;
-    if (settings.sheet) {
-        Result<std::vector<SheetCell>> cut = CutSheet(*picture, settings.grid);
-        if (!cut) return Fail(io, pngFile + ": " + cut.reason());
-        cells = std::move(*cut);
-    } else {
-        cells.push_back(SheetCell{0, 0, std::move(*picture)});
-    }
-    for (SheetCell& cell : cells) {
-        const std::string where = pngFile + ": " +
-                                  (settings.sheet ? "the cell at (" + std::to_string(cell.x) +
-                                                        ", " + std::to_string(cell.y) + "): "
-                                                  : "");
-        RgbaPicture icon = std::move(cell.picture);
-        if (settings.scaleDown > 1) {
-            Result<RgbaPicture> down = ScaleDown(icon, settings.scaleDown);
-            if (!down) return Fail(io, where + down.reason());
-            icon = std::move(*down);
-        }
-        if (larger) {
-            const Result<void> size = CheckIconSize(icon.width, icon.height, anySize);
-            if (!size) return Fail(io, where + size.reason());
-        }
-        const Result<std::vector<std::uint8_t>> numbers =
-            ColourNumbers(icon, *settings.colours, settings.source, settings.matching, changed, io);
-        if (!numbers) return Fail(io, where + numbers.reason());
-        images.push_back(image::Encode(icon.width, icon.height, *numbers));
+    Result<std::vector<RgbaPicture>> pictures =
+        DecodePictures(*bytes, [anySize, larger](int w, int h) {
+            return larger ? CheckSheetSize(w, h) : CheckIconSize(w, h, anySize);
+        });
+    if (!pictures) return Fail(io, pngFile + ": " + pictures.reason());
+    for (std::size_t i = 0; i < pictures->size(); ++i) {
+        const std::string where =
+            pngFile + ": " + (pictures->size() > 1 ? "image " + std::to_string(i + 1) + ": " : "");
+        const int made =
+            IconsOfPicture(std::move((*pictures)[i]), where, settings, io, images, changed);
+        if (made != kDone) return made;
     }
     return kDone;
 }

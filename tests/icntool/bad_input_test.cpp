@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "icntool/bmp_fixtures.hpp"
 #include "icntool/icntool_fixtures.hpp"
 #include "platform/child_process.hpp"
 
@@ -123,7 +124,7 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
              WriteFile("x.png", {'G', 'I', 'F', '8', '9', 'a', 0, 0});
          },
          {"import", "x.png", "N.ICN"},
-         "icntool: x.png: Not a PNG file\n"},
+         "icntool: x.png: Not a PNG, BMP or ICO file\n"},
         {"a palette file that is not there",
          threeIcons,
          {"export", "F.ICN", "-p", "NONE.RGB", "-o", "x.png"},
@@ -218,6 +219,215 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
          {"import", "t.png", "N.ICN", "--nearest", "--transparent", "0"},
          "icntool: t.png: the pixel at (2, 0) is #00AA00 with alpha 128, not one of the 16 colours "
          "of the default palette\n"},
+        // BMP and ICO files that lie or end early; the icon file is left as it was.
+        {"a BMP whose pixels are cut short",
+         [=] {
+             threeIcons();
+             Bytes bmp = BmpFile({.width = 4, .height = 2, .coloursUsed = 2}, EgaPalette({0, 1}),
+                                 PackedRows("0110\n1001\n", 4));
+             WriteFile("cut.bmp", Head(bmp, bmp.size() - 5));
+         },
+         {"import", "cut.bmp", "F.ICN"},
+         "icntool: cut.bmp: the pixels of 4 x 2 need 8 bytes from byte 62, but only 3 are "
+         "there\n"},
+        {"a BMP header cut short",
+         [] { WriteFile("cut.bmp", Head(BmpFile({.width = 4, .height = 2}, {}, {}), 30)); },
+         {"import", "cut.bmp", "N.ICN"},
+         "icntool: cut.bmp: the bitmap header is cut short\n"},
+        {"a BMP whose pixel offset lies",
+         [] {
+             WriteFile("far.bmp", BmpFile({.width = 1, .height = 1, .bitsPerPixel = 24}, {},
+                                          PackedRows("1\n", 24), 100000));
+         },
+         {"import", "far.bmp", "N.ICN"},
+         "icntool: far.bmp: the pixels start at byte 100000, past the end at 58\n"},
+        {"a BMP whose palette count lies",
+         [] {
+             WriteFile("pal.bmp",
+                       BmpFile({.width = 1, .height = 1, .bitsPerPixel = 8, .coloursUsed = 300},
+                               EgaPalette({1}), PackedRows("0\n", 8)));
+         },
+         {"import", "pal.bmp", "N.ICN"},
+         "icntool: pal.bmp: the bitmap header gives 300 palette colours, more than 8 bits a "
+         "pixel can number\n"},
+        {"a BMP palette shorter than the header says",
+         [] {
+             WriteFile("pal.bmp", BmpFile({.width = 1, .height = 1, .bitsPerPixel = 4}, {}, {}));
+         },
+         {"import", "pal.bmp", "N.ICN"},
+         "icntool: pal.bmp: the palette of 16 colours is cut short\n"},
+        {"a BMP pixel beyond its palette",
+         [] {
+             WriteFile("idx.bmp", BmpFile({.width = 3, .height = 1, .coloursUsed = 2},
+                                          EgaPalette({0, 1}), PackedRows("015\n", 4)));
+         },
+         {"import", "idx.bmp", "N.ICN"},
+         "icntool: idx.bmp: the pixel at (2, 0) has index 5, but the palette holds only 2 "
+         "colours\n"},
+        {"an RLE8 run past the end of its row",
+         [=] {
+             threeIcons();
+             WriteFile("run.bmp", BmpFile({.width = 4,
+                                           .height = 2,
+                                           .bitsPerPixel = 8,
+                                           .compression = 1,
+                                           .coloursUsed = 2},
+                                          EgaPalette({0, 1}), {3, 1, 2, 1, 0, 1}));
+         },
+         {"import", "run.bmp", "F.ICN"},
+         "icntool: run.bmp: the RLE run at byte 64 goes past the end of row 1\n"},
+        {"an RLE4 absolute run past the end of its row",
+         [] {
+             WriteFile("run.bmp",
+                       BmpFile({.width = 4, .height = 1, .compression = 2, .coloursUsed = 2},
+                               EgaPalette({0, 1}), {0, 5, 0x10, 0x10, 0x10, 0, 0, 1}));
+         },
+         {"import", "run.bmp", "N.ICN"},
+         "icntool: run.bmp: the RLE run at byte 62 goes past the end of row 0\n"},
+        {"an RLE8 move past the picture",
+         [] {
+             WriteFile("move.bmp", BmpFile({.width = 4,
+                                            .height = 2,
+                                            .bitsPerPixel = 8,
+                                            .compression = 1,
+                                            .coloursUsed = 2},
+                                           EgaPalette({0, 1}), {1, 1, 0, 2, 1, 2, 0, 1}));
+         },
+         {"import", "move.bmp", "N.ICN"},
+         "icntool: move.bmp: the RLE move at byte 64 goes past the picture\n"},
+        {"RLE8 rows past the last row",
+         [] {
+             WriteFile("rows.bmp", BmpFile({.width = 2,
+                                            .height = 1,
+                                            .bitsPerPixel = 8,
+                                            .compression = 1,
+                                            .coloursUsed = 2},
+                                           EgaPalette({0, 1}), {2, 1, 0, 0, 2, 1, 0, 1}));
+         },
+         {"import", "rows.bmp", "N.ICN"},
+         "icntool: rows.bmp: the RLE run at byte 66 is past the last row\n"},
+        {"RLE8 pixels without their end mark",
+         [] {
+             WriteFile("end.bmp", BmpFile({.width = 2,
+                                           .height = 1,
+                                           .bitsPerPixel = 8,
+                                           .compression = 1,
+                                           .coloursUsed = 2},
+                                          EgaPalette({0, 1}), {2, 1}));
+         },
+         {"import", "end.bmp", "N.ICN"},
+         "icntool: end.bmp: the RLE pixels end at byte 64 without their end mark\n"},
+        {"a BMP of no pixels",
+         [] { WriteFile("zero.bmp", BmpFile({.width = 0, .height = 2}, {}, {})); },
+         {"import", "zero.bmp", "N.ICN"},
+         "icntool: zero.bmp: the bitmap header gives 0 x 2 pixels\n"},
+        {"a BMP far wider than an icon",
+         [] {
+             WriteFile("wide.bmp", BmpFile({.width = 100000, .height = 1, .bitsPerPixel = 1},
+                                           EgaPalette({0, 1}), {}));
+         },
+         {"import", "wide.bmp", "N.ICN"},
+         "icntool: wide.bmp: the icon is 100000 x 1 pixels; the editor shows at most 64 x 64 "
+         "(--any-size allows more)\n"},
+        {"a BMP as large as the header can say",
+         [] {
+             WriteFile(
+                 "huge.bmp",
+                 BmpFile({.width = 0x7FFFFFFF, .height = -0x7FFFFFFF, .bitsPerPixel = 32}, {}, {}));
+         },
+         {"import", "huge.bmp", "N.ICN", "--any-size"},
+         "icntool: huge.bmp: an icon of 2147483647 x 2147483647 pixels does not fit the 65,535 "
+         "bytes an icon can hold\n"},
+        {"an ICO entry past the end of the file",
+         [=] {
+             threeIcons();
+             Bytes ico = IcoFile({{{1, 1},
+                                   IconDib({.width = 1, .height = 1, .bitsPerPixel = 24}, {},
+                                           PackedRows("1\n", 24))}});
+             WriteFile("cut.ico", Head(ico, ico.size() - 1));
+         },
+         {"import", "cut.ico", "F.ICN"},
+         "icntool: cut.ico: image 1: its 48 bytes at byte 22 go past the end of the file at 69\n"},
+        {"an ICO directory cut short",
+         [] {
+             WriteFile("dir.ico", {0, 0, 1, 0, 2, 0, 1, 1, 0, 0});
+         },
+         {"import", "dir.ico", "N.ICN"},
+         "icntool: dir.ico: the ICO directory of 2 images is cut short\n"},
+        {"an ICO of no images",
+         [] {
+             WriteFile("none.ico", {0, 0, 1, 0, 0, 0});
+         },
+         {"import", "none.ico", "N.ICN"},
+         "icntool: none.ico: the ICO file holds no images\n"},
+        {"an ICO image whose AND mask is cut short",
+         [] {
+             Bytes dib = IconDib({.width = 2, .height = 2, .bitsPerPixel = 24}, {},
+                                 PackedRows("12\n34\n", 24));
+             WriteFile("mask.ico", IcoFile({{{2, 2}, Head(dib, dib.size() - 1)}}));
+         },
+         {"import", "mask.ico", "N.ICN"},
+         "icntool: mask.ico: image 1: the pixels and AND mask of 2 x 2 need 24 bytes from byte "
+         "40, but only 23 are there\n"},
+        {"an ICO pixel its AND mask hides",
+         [=] {
+             threeIcons();
+             WriteFile("hid.ico",
+                       IcoFile({{{3, 1},
+                                 IconDib({.width = 3, .height = 1, .coloursUsed = 2},
+                                         EgaPalette({0, 1}), PackedRows("011\n", 4), "010\n")}}));
+         },
+         {"import", "hid.ico", "F.ICN"},
+         "icntool: hid.ico: the pixel at (1, 0) is #0000AA with alpha 0, not one of the 16 "
+         "colours of the default palette\n"},
+        {"an ICO whose second image has a colour not of the 16: none is added",
+         [=] {
+             threeIcons();
+             WriteFile("two.ico", IcoFile({{{1, 1},
+                                            IconDib({.width = 1, .height = 1, .coloursUsed = 1},
+                                                    EgaPalette({2}), PackedRows("0\n", 4))},
+                                           {{1, 1},
+                                            IconDib({.width = 1, .height = 1, .bitsPerPixel = 24},
+                                                    {}, {1, 2, 3, 0})}}));
+         },
+         {"import", "two.ico", "F.ICN"},
+         "icntool: two.ico: image 2: the pixel at (0, 0) is #030201, not one of the 16 colours "
+         "of the default palette\n"},
+        {"a bitmap in an ICO that is not twice as high",
+         [] {
+             Bytes dib =
+                 IconDib({.width = 1, .height = 1, .bitsPerPixel = 24}, {}, PackedRows("1\n", 24));
+             dib[8] = 3;
+             WriteFile("odd.ico", IcoFile({{{1, 1}, dib}}));
+         },
+         {"import", "odd.ico", "N.ICN"},
+         "icntool: odd.ico: image 1: an icon image's bitmap gives a height of 3, not twice its "
+         "height\n"},
+        {"a PNG in an ICO that is not whole",
+         [] {
+             Bytes png = IndexedPng(1, 1, {0, 0, 0}, {0});
+             WriteFile("png.ico", IcoFile({{{1, 1}, Head(png, 20)}}));
+         },
+         {"import", "png.ico", "N.ICN"},
+         "icntool: png.ico: image 1: the file ends inside the PNG\n"},
+        {"an ICO of more icons than a new file can reach",
+         [] {
+             const std::string picture = Pattern(64, 64);
+             const Bytes dib = IconDib({.width = 64, .height = 64}, EgaPalette(AllSixteen()),
+                                       PackedRows(picture, 4));
+             WriteFile("many.ico", IcoFile(std::vector(33, std::pair{std::pair{64, 64}, dib})));
+         },
+         {"import", "many.ico", "N.ICN"},
+         "icntool: N.ICN is full: an icon must start below byte 65,536\n"},
+        {"an ICO of two images to replace one icon",
+         [=] {
+             threeIcons();
+             const Bytes one = IconDib({.width = 3, .height = 2, .coloursUsed = 2},
+                                       EgaPalette({0, 1}), PackedRows("010\n101\n", 4));
+             WriteFile("two.ico", IcoFile({{{3, 2}, one}, {{3, 2}, one}}));
+         },
+         {"import", "two.ico", "F.ICN", "--replace", "1"},
+         "icntool: F.ICN: --replace puts one icon in the place of another, not 2\n"},
         {"a sheet larger than a picture can be",
          [] {
              WriteFile("L.ICN", Concat({Picture(Pattern(1000, 32)), Picture(Pattern(1000, 32))}));
@@ -251,7 +461,7 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
         {"a picture on standard input that is not a PNG",
          threeIcons,
          {"import", "-", "F.ICN"},
-         "icntool: standard input: Not a PNG file\n",
+         "icntool: standard input: Not a PNG, BMP or ICO file\n",
          "",
          "GIF89a"},
         {"an icon file on standard input that is not one",

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// Windows icon files: a directory of entries, each a bitmap or a PNG.
+#include "icntool/ico_format.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "icntool/bmp_format.hpp"
+
+namespace kelp::icntool {
+
+namespace {
+
+constexpr std::size_t kDirectoryBytes = 6;
+constexpr std::size_t kEntryBytes = 16;
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) |
+           (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 3]} << 24);
+}
+
+void Put16(std::vector<std::uint8_t>& to, std::uint32_t v) {
+    to.insert(to.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+}
+void Put32(std::vector<std::uint8_t>& to, std::uint32_t v) {
+    to.insert(to.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                         std::uint8_t(v >> 24)});
+}
+
+}  // namespace
+
+bool LooksLikeIco(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 4 && U16(bytes, 0) == 0 && U16(bytes, 2) == 1;
+}
+
+Result<std::vector<RgbaPicture>> DecodeIco(std::span<const std::uint8_t> bytes,
+                                           const SizeCheck& check) {
+    if (!LooksLikeIco(bytes)) return Fail("Not an ICO file");
+    if (bytes.size() < kDirectoryBytes) return Fail("the ICO directory is cut short");
+    const std::size_t count = U16(bytes, 4);
+    if (count == 0) return Fail("the ICO file holds no images");
+    if (bytes.size() - kDirectoryBytes < count * kEntryBytes) {
+        return Fail("the ICO directory of " + std::to_string(count) + " images is cut short");
+    }
+    std::vector<RgbaPicture> pictures;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = kDirectoryBytes + i * kEntryBytes;
+        const std::uint32_t size = U32(bytes, entry + 8);
+        const std::uint32_t offset = U32(bytes, entry + 12);
+        const std::string image = "image " + std::to_string(i + 1) + ": ";
+        if (offset > bytes.size() || size > bytes.size() - offset) {
+            return Fail(image + "its " + std::to_string(size) + " bytes at byte " +
+                        std::to_string(offset) + " go past the end of the file at " +
+                        std::to_string(bytes.size()));
+        }
+        const std::span<const std::uint8_t> data = bytes.subspan(offset, size);
+        const bool png = data.size() >= kPngSignature.size() &&
+                         std::equal(kPngSignature.begin(), kPngSignature.end(), data.begin());
+        Result<RgbaPicture> picture =
+            png ? DecodePng(data, check) : DecodeDib(data, DibPlace{0, 0, true}, check);
+        if (!picture) return Fail(image + picture.reason());
+        pictures.push_back(std::move(*picture));
+    }
+    return pictures;
+}
+
+std::vector<std::uint8_t> EncodeIco(std::span<const IcoImage> images, const Colours& colours) {
+    std::vector<std::vector<std::uint8_t>> dibs;
+    for (const IcoImage& image : images)
+        dibs.push_back(EncodeIconDib(image.width, image.height, image.colourNumbers, colours));
+    std::vector<std::uint8_t> ico;
+    Put16(ico, 0);
+    Put16(ico, 1);  // an icon, not a cursor
+    Put16(ico, std::uint32_t(images.size()));
+    std::size_t at = kDirectoryBytes + kEntryBytes * images.size();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        // A width or height of 256 is written as 0.
+        ico.push_back(std::uint8_t(images[i].width & 0xFF));
+        ico.push_back(std::uint8_t(images[i].height & 0xFF));
+        ico.push_back(16);  // colours
+        ico.push_back(0);
+        Put16(ico, 1);  // planes
+        Put16(ico, 4);  // bits a pixel
+        Put32(ico, std::uint32_t(dibs[i].size()));
+        Put32(ico, std::uint32_t(at));
+        at += dibs[i].size();
+    }
+    for (const std::vector<std::uint8_t>& dib : dibs)
+        ico.insert(ico.end(), dib.begin(), dib.end());
+    return ico;
+}
+
+}  // namespace kelp::icntool
