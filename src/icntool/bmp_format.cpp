@@ -310,6 +310,14 @@ Result<RgbaPicture> DecodeDib(std::span<const std::uint8_t> b, const DibPlace& p
             palette.insert(palette.end(), {b[e], b[e + 1], b[e + 2], 0});
         }
         after += entries * entryBytes;
+    } else if (place.icon && h.coloursUsed > 0) {
+        // A bitmap of more bits may carry a palette for displays of fewer
+        // colours; in an icon image its pixels follow it.
+        const std::size_t entryBytes = core ? 3 : 4;
+        if (!Within(b.size(), after, std::uint64_t(h.coloursUsed) * entryBytes)) {
+            return Fail("the palette of " + Num(h.coloursUsed) + " colours is cut short");
+        }
+        after += std::size_t(h.coloursUsed) * entryBytes;
     }
 
     const std::size_t start = place.icon ? after : place.pixels;

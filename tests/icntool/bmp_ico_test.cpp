@@ -345,6 +345,14 @@ std::vector<MadeCase> MadeCases() {
                                       PackedRows(odd, 24))}});
          },
          odd},
+        {"ICO of a 24-bit image that carries a palette of 16 before its pixels",
+         [=] {
+             return IcoFile(
+                 {{{5, 3},
+                   IconDib({.width = 5, .height = 3, .bitsPerPixel = 24, .coloursUsed = 16}, pal16,
+                           PackedRows(odd, 24))}});
+         },
+         odd},
         {"ICO of 32-bit images, alpha opaque or all zero (the mask alone counts)",
          [=] {
              return IcoFile({{{5, 3},
