@@ -11,7 +11,7 @@
 #                    IM: the 100 PNG files into one ICO
 #   ICO -> ICN       icntool import set.ico F.ICN
 #                    IM: the ICO into 100 PNG files
-#   100 PNG -> ICN   icntool import, once a file (one process each: 100)
+#   100 PNG -> ICN   icntool import pngs/*.png BACK.ICN (one run, one write)
 #                    IM: the 100 PNG files into one sheet (one process)
 # Figures: wall-clock seconds, the median of RUNS (default 5) runs of each,
 # taken in turn. icntool syncs what it writes; ImageMagick does not.
@@ -75,7 +75,7 @@ clock() {
 cd "$work"
 "$icntool" export IN.ICN --all -o pngs
 "$icntool" export IN.ICN --all -o set.ico
-import_pngs() { for f in pngs/*.png; do "$icntool" import "$f" BACK.ICN; done; }
+import_pngs() { "$icntool" import pngs/*.png BACK.ICN >/dev/null; }
 for ((run = 1; run <= runs; run++)); do
   rm -rf out im out.ico im.ico F.ICN BACK.ICN imout sheet.png; mkdir im imout
   clock tool_png "$icntool" export IN.ICN --all -o out

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "icntool/little_endian.hpp"
+
 namespace kelp::icntool {
 
 namespace {
@@ -19,15 +21,6 @@ constexpr std::uint32_t kBitFields = 3;
 
 std::string Num(std::uint64_t n) {
     return std::to_string(n);
-}
-
-// Little-endian numbers at offsets that were checked to be within bytes.
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) |
-           (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 3]} << 24);
 }
 
 // Whether length bytes from at are within a file of size bytes.
@@ -407,14 +400,6 @@ Result<RgbaPicture> DecodeBmp(std::span<const std::uint8_t> bytes, const SizeChe
 }
 
 namespace {
-
-void Put16(std::vector<std::uint8_t>& to, std::uint32_t v) {
-    to.insert(to.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
-}
-void Put32(std::vector<std::uint8_t>& to, std::uint32_t v) {
-    to.insert(to.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
-                         std::uint8_t(v >> 24)});
-}
 
 // The info header, palette and 4-bit rows (bottom-up), then for an icon
 // its AND mask of zeros.

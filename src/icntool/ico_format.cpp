@@ -7,6 +7,7 @@
 #include <string>
 
 #include "icntool/bmp_format.hpp"
+#include "icntool/little_endian.hpp"
 
 namespace kelp::icntool {
 
@@ -15,22 +16,6 @@ namespace {
 constexpr std::size_t kDirectoryBytes = 6;
 constexpr std::size_t kEntryBytes = 16;
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) |
-           (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 3]} << 24);
-}
-
-void Put16(std::vector<std::uint8_t>& to, std::uint32_t v) {
-    to.insert(to.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
-}
-void Put32(std::vector<std::uint8_t>& to, std::uint32_t v) {
-    to.insert(to.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
-                         std::uint8_t(v >> 24)});
-}
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "icntool/pixel_place.hpp"
+
 namespace kelp::icntool {
 
 namespace {
@@ -149,10 +151,6 @@ private:
     png_infop info_ = nullptr;
 };
 
-std::string At(std::size_t x, std::size_t y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
 // The 8-bit value of a 16-bit sample whose two bytes are equal (0xAAAA is
 // 0xAA scaled exactly); none for any other.
 std::optional<std::uint8_t> Narrowed(const std::uint8_t* sample) {
@@ -169,7 +167,7 @@ Result<void> ToRgba(const StoredPixels& stored, RgbaPicture& picture) {
             const std::uint8_t index = stored.samples[i];
             const std::size_t entries = stored.palette.size();
             if (index >= entries) {
-                return Fail("the pixel at " + At(i % width, i / width) + " has index " +
+                return Fail("the pixel at " + PixelPlace(i % width, i / width) + " has index " +
                             std::to_string(index) + ", but the palette holds only " +
                             std::to_string(entries) + (entries == 1 ? " colour" : " colours"));
             }
@@ -195,8 +193,8 @@ Result<void> ToRgba(const StoredPixels& stored, RgbaPicture& picture) {
         if (!value) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "%02X%02X", sample[0], sample[1]);
-            return Fail("the pixel at " + At(i / 4 % width, i / 4 / width) + " has the 16-bit " +
-                        kChannels[i % 4] + " value 0x" + hex +
+            return Fail("the pixel at " + PixelPlace(i / 4 % width, i / 4 / width) +
+                        " has the 16-bit " + kChannels[i % 4] + " value 0x" + hex +
                         ", which no 8-bit value is exactly (its two bytes differ)");
         }
         picture.rgba[i] = *value;

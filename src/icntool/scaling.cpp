@@ -4,15 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "icntool/pixel_place.hpp"
+
 namespace kelp::icntool {
-
-namespace {
-
-std::string At(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> ScaleUp(int width, int height, std::span<const std::uint8_t> pixels,
                                   int k) {
@@ -51,9 +45,9 @@ Result<RgbaPicture> ScaleDown(const RgbaPicture& picture, int k) {
                     const std::uint8_t* p = pixel(x, y);
                     if (std::equal(p, p + 4, first)) continue;
                     return Fail("the " + std::to_string(k) + " x " + std::to_string(k) +
-                                " block at " + At(left, top) +
-                                " is not one colour: " + At(left, top) + " is " + PixelText(first) +
-                                ", " + At(x, y) + " " + PixelText(p));
+                                " block at " + PixelPlace(left, top) +
+                                " is not one colour: " + PixelPlace(left, top) + " is " +
+                                PixelText(first) + ", " + PixelPlace(x, y) + " " + PixelText(p));
                 }
             }
             out.rgba.insert(out.rgba.end(), first, first + 4);

@@ -424,7 +424,9 @@ TEST(IcntoolBmpIco, FilesMadeByImageMagickImportToTheirPixels) {
           "-colors 16 BMP:made", "-type TrueColor BMP3:made", "-colors 16 -alpha on ICO:made"}) {
         SCOPED_TRACE(kind);
         fs::remove("M.ICN");
-        const std::string command = "'" + convert->string() + "' in.ppm " + kind + " 2>convert.txt";
+        std::string command = "'";
+        command += convert->string();
+        command += "' in.ppm " + kind + " 2>convert.txt";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         const ToolRun imported = Icntool({"import", "made", "M.ICN"});
         ASSERT_EQ(imported.code, 0) << imported.err;
