@@ -102,7 +102,7 @@ Commands:
 Options:
   -n, --number N       the icon, numbered from 1
       --all            every icon
-  -o, --output OUT     where the PNG goes: a file, a folder, a name template
+  -o, --output OUT     where the picture goes: a file, a folder, a name template
                        with {name}, {n} or {n:03}, or - for standard output
   -p, --palette FILE   the colours of a palette file (.RGB) instead of the
                        program's default ones
@@ -112,7 +112,7 @@ Options:
                        the file format goes
       --scale K        draw each pixel of the sheet or icon as K x K (1 to 16)
       --scale-down K   take every K-th pixel of a picture drawn at scale K
-      --sheet WxH      cut the PNG into icons of W x H pixels
+      --sheet WxH      cut the picture into icons of W x H pixels
       --padding P      pixels between cells and round them (0 to 255)
       --columns C      the sheet's columns (1 to 32767)
       --no-numbers     leave the icon numbers off the sheet
@@ -131,6 +131,15 @@ renamed into place; new ones are made under their name, never through a
 symbolic link. All are synced before icntool ends. A picture or icon file
 named - is read from standard input (not the icon file an import, fromtext,
 delete or move writes).
+
+Examples of the other options:
+  icntool export Kelp.ICN -n 3 -p Warm.RGB -o rect.png
+  icntool import heart.png MY.ICN --replace 2
+  icntool import heart.png MY.ICN --append
+  icntool import wide.png MY.ICN --any-size
+  icntool sheet Kelp.ICN -o white.png --background 15
+  icntool text Kelp.ICN -n 1 > pencil.txt
+  icntool fromtext pencil.txt MY.ICN
 
 Exit status: 0 when done, 1 when the operation failed (then nothing is
 written), 2 when the command line is wrong.
