@@ -4,9 +4,14 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/system/strings.hpp"
+
 namespace kelp::icntool {
 
-std::string JsonString(std::string_view text) {
+std::string JsonString(std::string_view bytes) {
+    // JSON is UTF-8: a byte that is not part of a character (a name in
+    // another encoding) becomes U+FFFD.
+    const std::string text = ValidUtf8(bytes, "\xEF\xBF\xBD");
     std::string json = "\"";
     for (const char c : text) {
         switch (c) {

@@ -85,4 +85,34 @@ std::string CutTo(std::string_view text, std::size_t length) {
     return std::string(text.substr(0, length));
 }
 
+std::string ValidUtf8(std::string_view text, std::string_view replacement) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        bool whole = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (whole && length > 2) {
+            // No over-long forms, no surrogates, nothing beyond U+10FFFF.
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            whole = !(lead == 0xE0 && next < 0xA0) && !(lead == 0xED && next >= 0xA0) &&
+                    !(lead == 0xF0 && next < 0x90) && !(lead == 0xF4 && next >= 0x90);
+        }
+        if (!whole) {
+            out += replacement;
+            ++i;
+            continue;
+        }
+        out += text.substr(i, length);
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace kelp

@@ -30,4 +30,9 @@ void OrderPair(std::int16_t& a, std::int16_t& b);
 // declared length keeps it.
 std::string CutTo(std::string_view text, std::size_t length);
 
+// The text with every byte that is not part of a whole UTF-8 character (a
+// name in another encoding, or one cut inside a character) as replacement:
+// for a window title or JSON, which must be UTF-8.
+std::string ValidUtf8(std::string_view text, std::string_view replacement);
+
 }  // namespace kelp
