@@ -12,31 +12,12 @@
 #include "icntool/bmp_format.hpp"
 #include "icntool/colours.hpp"
 #include "icntool/picture_formats.hpp"
+#include "picture_numbers.hpp"
 
 namespace {
 
 using namespace kelp;
 using namespace kelp::icntool;
-
-// The colour numbers of a picture whose every pixel is an opaque colour of
-// the 16; nullopt otherwise.
-std::optional<std::vector<std::uint8_t>> NumbersOf(const RgbaPicture& picture,
-                                                   const Colours& colours) {
-    std::map<std::uint32_t, std::uint8_t> numberOf;
-    for (int c = 15; c >= 0; --c) {
-        const Colour& k = colours[std::size_t(c)];
-        numberOf[(std::uint32_t{k.red} << 16) | (std::uint32_t{k.green} << 8) | k.blue] =
-            std::uint8_t(c);
-    }
-    std::vector<std::uint8_t> numbers;
-    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
-        const std::uint8_t* p = &picture.rgba[i];
-        const auto found = numberOf.find((std::uint32_t{p[0]} << 16) | (p[1] << 8) | p[2]);
-        if (p[3] != 255 || found == numberOf.end()) return std::nullopt;
-        numbers.push_back(found->second);
-    }
-    return numbers;
-}
 
 }  // namespace
 
@@ -68,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "four bytes a pixel");
 
     const Colours colours = DefaultColours();
-    const std::optional<std::vector<std::uint8_t>> numbers = NumbersOf(*picture, colours);
+    const std::optional<std::vector<std::uint8_t>> numbers = fuzz::NumbersOf(*picture, colours);
     if (!numbers) return 0;
     const std::vector<std::uint8_t> again =
         EncodeBmp(picture->width, picture->height, *numbers, colours);

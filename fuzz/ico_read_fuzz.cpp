@@ -12,29 +12,12 @@
 #include "icntool/colours.hpp"
 #include "icntool/ico_format.hpp"
 #include "icntool/picture_formats.hpp"
+#include "picture_numbers.hpp"
 
 namespace {
 
 using namespace kelp;
 using namespace kelp::icntool;
-
-std::optional<std::vector<std::uint8_t>> NumbersOf(const RgbaPicture& picture,
-                                                   const Colours& colours) {
-    std::map<std::uint32_t, std::uint8_t> numberOf;
-    for (int c = 15; c >= 0; --c) {
-        const Colour& k = colours[std::size_t(c)];
-        numberOf[(std::uint32_t{k.red} << 16) | (std::uint32_t{k.green} << 8) | k.blue] =
-            std::uint8_t(c);
-    }
-    std::vector<std::uint8_t> numbers;
-    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
-        const std::uint8_t* p = &picture.rgba[i];
-        const auto found = numberOf.find((std::uint32_t{p[0]} << 16) | (p[1] << 8) | p[2]);
-        if (p[3] != 255 || found == numberOf.end()) return std::nullopt;
-        numbers.push_back(found->second);
-    }
-    return numbers;
-}
 
 }  // namespace
 
@@ -69,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(p.rgba.size() == std::size_t(p.width) * std::size_t(p.height) * 4,
                     "four bytes a pixel");
         if (p.width > kLargestIcoImage || p.height > kLargestIcoImage) return 0;
-        std::optional<std::vector<std::uint8_t>> n = NumbersOf(p, colours);
+        std::optional<std::vector<std::uint8_t>> n = fuzz::NumbersOf(p, colours);
         if (!n) return 0;
         numbers.push_back(std::move(*n));
     }
