@@ -24,18 +24,11 @@
 # a folder on the file system to measure.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-icntool=$(readlink -f "${1:-$here/build-rel/icntool}")
 runs=${2:-3}
 counts=${COUNTS:-1000 4000 13000}
-[ -x "$icntool" ] || { echo "missing: $icntool (cmake -B build-rel -DCMAKE_BUILD_TYPE=Release)" >&2; exit 2; }
-if [ -z "${IM:-}" ]; then
-  if command -v magick >/dev/null; then IM=magick; else IM=convert; fi
-fi
-command -v "$IM" >/dev/null || { echo "missing: ImageMagick ($IM)" >&2; exit 2; }
-command -v python3 >/dev/null || { echo "missing: python3" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/export_figures.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+ICNTOOL_ARG=${1:-}
+# shellcheck source=beside_imagemagick.sh
+. "$here/bench/beside_imagemagick.sh"
 
 # Writes $work/N.ICN and $work/N.ppm for count icons; prints "W H".
 make_files() {
@@ -80,8 +73,6 @@ print(w, h)
 EOF
 }
 
-now() { date +%s.%N; }
-median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 files_in() { find "$1" -type f | wc -l; }
 
 printf '%-7s %-6s %10s %12s %8s %12s\n' icons size icntool ImageMagick ratio re-export

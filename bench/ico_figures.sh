@@ -20,17 +20,10 @@
 # TMPDIR (default /tmp).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-icntool=$(readlink -f "${1:-$here/build-rel/icntool}")
 runs=${2:-5}
-[ -x "$icntool" ] || { echo "missing: $icntool (cmake -B build-rel -DCMAKE_BUILD_TYPE=Release)" >&2; exit 2; }
-if [ -z "${IM:-}" ]; then
-  if command -v magick >/dev/null; then IM=magick; else IM=convert; fi
-fi
-command -v "$IM" >/dev/null || { echo "missing: ImageMagick ($IM)" >&2; exit 2; }
-command -v python3 >/dev/null || { echo "missing: python3" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/ico_figures.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+ICNTOOL_ARG=${1:-}
+# shellcheck source=beside_imagemagick.sh
+. "$here/bench/beside_imagemagick.sh"
 
 # $work/IN.ICN and $work/sheet.ppm (10 x 10 icons) of the same pixels.
 python3 - "$work" <<'PY'
@@ -62,8 +55,6 @@ open(f'{work}/IN.ICN', 'wb').write(icn)
 open(f'{work}/sheet.ppm', 'wb').write(b'P6 320 320 255\n' + b''.join(sheet))
 PY
 
-now() { date +%s.%N; }
-median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 # time NAME COMMAND...: appends the seconds to times_NAME.
 clock() {
   local name=$1; shift
