@@ -2,8 +2,7 @@
 // Windows icon files: a directory of entries, each a bitmap or a PNG.
 #include "icntool/ico_format.hpp"
 
-#include <algorithm>
-#include <array>
+#include <utility>
 #include <string>
 
 #include "icntool/bmp_format.hpp"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr std::size_t kDirectoryBytes = 6;
 constexpr std::size_t kEntryBytes = 16;
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 }  // namespace
 
@@ -44,8 +42,7 @@ Result<std::vector<RgbaPicture>> DecodeIco(std::span<const std::uint8_t> bytes,
                         std::to_string(bytes.size()));
         }
         const std::span<const std::uint8_t> data = bytes.subspan(offset, size);
-        const bool png = data.size() >= kPngSignature.size() &&
-                         std::equal(kPngSignature.begin(), kPngSignature.end(), data.begin());
+        const bool png = LooksLikePng(data);
         Result<RgbaPicture> picture =
             png ? DecodePng(data, check) : DecodeDib(data, DibPlace{0, 0, true}, check);
         if (!picture) return Fail(image + picture.reason());

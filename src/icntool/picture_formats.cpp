@@ -1,35 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "icntool/picture_formats.hpp"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
 #include "icntool/bmp_format.hpp"
 #include "icntool/ico_format.hpp"
+#include "icntool/png_images.hpp"
+#include "platform/system/file_names.hpp"
 
 namespace kelp::icntool {
 
-namespace {
-
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<PictureFormat> FormatNamed(std::string_view name) {
-    const std::string lower = Lower(name);
-    if (lower == "png") return PictureFormat::Png;
-    if (lower == "bmp") return PictureFormat::Bmp;
-    if (lower == "ico") return PictureFormat::Ico;
+    if (SameIgnoringCase(name, "png")) return PictureFormat::Png;
+    if (SameIgnoringCase(name, "bmp")) return PictureFormat::Bmp;
+    if (SameIgnoringCase(name, "ico")) return PictureFormat::Ico;
     return std::nullopt;
 }
 
@@ -53,8 +40,7 @@ std::string_view ExtensionOf(PictureFormat format) {
 
 Result<std::vector<RgbaPicture>> DecodePictures(std::span<const std::uint8_t> bytes,
                                                 const SizeCheck& check) {
-    if (bytes.size() >= kPngSignature.size() &&
-        std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) {
+    if (LooksLikePng(bytes)) {
         Result<RgbaPicture> png = DecodePng(bytes, check);
         if (!png) return png.failure();
         return std::vector<RgbaPicture>{std::move(*png)};

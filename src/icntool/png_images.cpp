@@ -204,12 +204,14 @@ Result<void> ToRgba(const StoredPixels& stored, RgbaPicture& picture) {
 
 }  // namespace
 
-Result<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check) {
+bool LooksLikePng(std::span<const std::uint8_t> bytes) {
     constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < kSignature.size() ||
-        !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
-        return Fail("Not a PNG file");
-    }
+    return bytes.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
+
+Result<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeCheck& check) {
+    if (!LooksLikePng(bytes)) return Fail("Not a PNG file");
     PngReader reader;
     if (!reader.ready()) return Fail("libpng could not start");
     MemoryInput input{bytes};

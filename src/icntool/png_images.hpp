@@ -30,6 +30,9 @@ struct RgbPicture {
 // why it is refused.
 using SizeCheck = std::function<Result<void>(int width, int height)>;
 
+// Whether the bytes begin with the PNG signature.
+bool LooksLikePng(std::span<const std::uint8_t> bytes);
+
 // Decodes a PNG of any kind (indexed, grey, RGB, with or without alpha) to
 // RGBA, the values as stored: a gAMA, sRGB or other colour chunk changes
 // nothing. A 16-bit sample is taken when its two bytes are equal (0xAAAA is

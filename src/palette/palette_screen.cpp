@@ -34,7 +34,6 @@ namespace kelp {
 namespace {
 
 constexpr std::string_view kNewFileQuestion = "//C1New File?";
-constexpr std::string_view kFilePatterns = "*.RGB";
 
 std::int16_t Nearest(double value) {
     return static_cast<std::int16_t>(std::round(value));
@@ -148,7 +147,7 @@ private:
 
         selector_.Init();
         selector_.SetSaveBackground(true);
-        selector_.SetPatterns(std::string(kFilePatterns));
+        selector_.SetPatterns(std::string(kPaletteFilePattern));
 
         selected_ = 0;
         MoveKnobs();

@@ -32,6 +32,8 @@ using PaletteTable = std::array<PaletteEntry, kColourCount>;
 PaletteTable DefaultPalette();
 
 inline constexpr std::string_view kPaletteFileName = "Standard.RGB";
+// The palette files the file list shows (and a dropped file must match).
+inline constexpr std::string_view kPaletteFilePattern = "*.RGB";
 
 // The palette as it lives for the whole run: the table and the current
 // palette file, its name as chosen (the palette screen shows it) and its

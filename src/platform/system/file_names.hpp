@@ -17,6 +17,10 @@ namespace kelp {
 // extension ("ICONS"), as on DOS. '/' is accepted as well as '\'.
 std::filesystem::path ResolveFileName(std::string_view name);
 
+// Whether two names are the same but for letter case (ASCII), as names are
+// matched.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 // The name with every '\' turned into '/'.
 std::string HostSeparators(std::string_view name);
 
