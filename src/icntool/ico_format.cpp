@@ -2,8 +2,9 @@
 // Windows icon files: a directory of entries, each a bitmap or a PNG.
 #include "icntool/ico_format.hpp"
 
-#include <utility>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "icntool/bmp_format.hpp"
 #include "icntool/little_endian.hpp"
@@ -14,6 +15,17 @@ namespace {
 
 constexpr std::size_t kDirectoryBytes = 6;
 constexpr std::size_t kEntryBytes = 16;
+
+// Where a directory entry puts its image in the file.
+struct ImageBytes {
+    std::size_t index = 0;  // from 0, in directory order
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+};
+
+std::string ImageName(std::size_t index) {
+    return "image " + std::to_string(index + 1) + ": ";
+}
 
 }  // namespace
 
@@ -30,18 +42,41 @@ Result<std::vector<RgbaPicture>> DecodeIco(std::span<const std::uint8_t> bytes,
     if (bytes.size() - kDirectoryBytes < count * kEntryBytes) {
         return Fail("the ICO directory of " + std::to_string(count) + " images is cut short");
     }
-    std::vector<RgbaPicture> pictures;
+    // Every image has bytes of its own after the directory: a file whose
+    // entries share their bytes would make a few bytes decode into any
+    // number of pictures.
+    const std::size_t directoryEnd = kDirectoryBytes + count * kEntryBytes;
+    std::vector<ImageBytes> places;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = kDirectoryBytes + i * kEntryBytes;
-        const std::uint32_t size = U32(bytes, entry + 8);
-        const std::uint32_t offset = U32(bytes, entry + 12);
-        const std::string image = "image " + std::to_string(i + 1) + ": ";
-        if (offset > bytes.size() || size > bytes.size() - offset) {
-            return Fail(image + "its " + std::to_string(size) + " bytes at byte " +
-                        std::to_string(offset) + " go past the end of the file at " +
+        const ImageBytes place{i, U32(bytes, entry + 12), U32(bytes, entry + 8)};
+        if (place.offset > bytes.size() || place.size > bytes.size() - place.offset) {
+            return Fail(ImageName(i) + "its " + std::to_string(place.size) + " bytes at byte " +
+                        std::to_string(place.offset) + " go past the end of the file at " +
                         std::to_string(bytes.size()));
         }
-        const std::span<const std::uint8_t> data = bytes.subspan(offset, size);
+        if (place.offset < directoryEnd) {
+            return Fail(ImageName(i) + "its bytes at byte " + std::to_string(place.offset) +
+                        " lie within the directory, which ends at " + std::to_string(directoryEnd));
+        }
+        places.push_back(place);
+    }
+    std::vector<ImageBytes> byOffset = places;
+    std::ranges::sort(byOffset, {}, &ImageBytes::offset);
+    for (std::size_t k = 1; k < byOffset.size(); ++k) {
+        const ImageBytes& before = byOffset[k - 1];
+        const ImageBytes& after = byOffset[k];
+        if (std::uint64_t{before.offset} + before.size > after.offset) {
+            const auto [first, second] = std::minmax(before.index, after.index);
+            return Fail(ImageName(second) + "its bytes overlap those of image " +
+                        std::to_string(first + 1));
+        }
+    }
+
+    std::vector<RgbaPicture> pictures;
+    for (const ImageBytes& place : places) {
+        const std::string image = ImageName(place.index);
+        const std::span<const std::uint8_t> data = bytes.subspan(place.offset, place.size);
         const bool png = LooksLikePng(data);
         Result<RgbaPicture> picture =
             png ? DecodePng(data, check) : DecodeDib(data, DibPlace{0, 0, true}, check);

@@ -3,6 +3,7 @@
 // 1, and leaves every file as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -419,6 +420,29 @@ TEST(IcntoolBadInput, IsRefusedWithItsReasonAndNothingWritten) {
          },
          {"import", "many.ico", "N.ICN"},
          "icntool: N.ICN is full: an icon must start below byte 65,536\n"},
+        {"an ICO whose two entries share one image's bytes (a few bytes, any number of pictures)",
+         [=] {
+             threeIcons();
+             const Bytes one = IconDib({.width = 3, .height = 2, .coloursUsed = 2},
+                                       EgaPalette({0, 1}), PackedRows("010\n101\n", 4));
+             Bytes ico = IcoFile({{{3, 2}, one}, {{3, 2}, one}});
+             std::copy_n(ico.begin() + 6 + 12, 4, ico.begin() + 6 + 16 + 12);
+             WriteFile("shared.ico", ico);
+         },
+         {"import", "shared.ico", "F.ICN"},
+         "icntool: shared.ico: image 2: its bytes overlap those of image 1\n"},
+        {"an ICO entry whose bytes lie within the directory",
+         [=] {
+             threeIcons();
+             const Bytes one = IconDib({.width = 3, .height = 2, .coloursUsed = 2},
+                                       EgaPalette({0, 1}), PackedRows("010\n101\n", 4));
+             Bytes ico = IcoFile({{{3, 2}, one}});
+             std::fill_n(ico.begin() + 6 + 12, 4, 0);
+             WriteFile("inside.ico", ico);
+         },
+         {"import", "inside.ico", "F.ICN"},
+         "icntool: inside.ico: image 1: its bytes at byte 0 lie within the directory, which ends "
+         "at 22\n"},
         {"an ICO of two images to replace one icon",
          [=] {
              threeIcons();
