@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "icn/snapshot.hpp"
+#include "icntool/tool_io.hpp"
 #include "platform/system/file_access.hpp"
 
 namespace kelp::icntool {
@@ -58,7 +59,7 @@ Result<IconFileContents> IconFileContents::Read(std::string_view name) {
 }
 
 Result<IconFileContents> IconFileContents::Read(std::string_view name, std::istream& in) {
-    if (name != "-") return Read(name);
+    if (!IsStandardInput(name)) return Read(name);
     std::vector<std::uint8_t> bytes(kSnapshotBytes);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) return Fail("the read failed");

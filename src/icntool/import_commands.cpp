@@ -12,6 +12,7 @@
 #include "icntool/nearest_colour.hpp"
 #include "icntool/picture_formats.hpp"
 #include "icntool/pixel_options.hpp"
+#include "icntool/pixel_place.hpp"
 #include "icntool/png_images.hpp"
 #include "icntool/scaling.hpp"
 #include "icntool/sheet_cutting.hpp"
@@ -72,9 +73,7 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
                 continue;
             }
             if (p[3] != 255 || found == numberOf.end()) {
-                return Fail("the pixel at (" + std::to_string(x) + ", " + std::to_string(y) +
-                            ") is " + HexOf(colour) +
-                            (p[3] != 255 ? " with alpha " + std::to_string(p[3]) : "") +
+                return Fail("the pixel at " + PixelPlace(x, y) + " is " + PixelText(p) +
                             ", not one of the 16 colours of " + colourSource);
             }
             if (shared.contains(key) && warned.insert(key).second) {
@@ -240,18 +239,10 @@ int FromTextCommand(const CommandLine& line, Streams& io) {
     const std::optional<Placement> placement = PlacementOption(line, io, code);
     if (!placement) return code;
 
-    std::string text;
-    if (textFile == "-") {
-        Result<std::string> input = ReadInputStream(io.in);
-        if (!input) return Fail(io, input.reason());
-        text = std::move(*input);
-    } else {
-        const Result<std::vector<std::uint8_t>> bytes = ReadInputFile(textFile);
-        if (!bytes) return Fail(io, bytes.reason());
-        text.assign(bytes->begin(), bytes->end());
-    }
-    const Result<TextPicture> picture = ReadTextPicture(text);
-    const std::string name = textFile == "-" ? "standard input" : textFile;
+    const Result<std::vector<std::uint8_t>> bytes = ReadInput(textFile, io.in);
+    if (!bytes) return Fail(io, bytes.reason());
+    const Result<TextPicture> picture = ReadTextPicture(std::string(bytes->begin(), bytes->end()));
+    const std::string name = InputName(textFile);
     if (!picture) return Fail(io, name + ": " + picture.reason());
     const Result<void> size =
         CheckIconSize(picture->width, picture->height, line.has("--any-size"));

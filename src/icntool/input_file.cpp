@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 
+#include "icntool/tool_io.hpp"
 #include "platform/system/descriptor.hpp"
 #include "platform/system/file_access.hpp"
 #include "platform/system/regular_file.hpp"
@@ -35,7 +36,7 @@ Result<std::vector<std::uint8_t>> ReadInputFile(const std::string& path) {
 }
 
 Result<std::vector<std::uint8_t>> ReadInput(const std::string& name, std::istream& in) {
-    if (name != "-") return ReadInputFile(name);
+    if (!IsStandardInput(name)) return ReadInputFile(name);
     const Result<std::string> text = ReadInputStream(in);
     if (!text) return text.failure();
     return std::vector<std::uint8_t>(text->begin(), text->end());
