@@ -9,6 +9,7 @@
 #include <string>
 
 #include "icntool/little_endian.hpp"
+#include "icntool/pixel_place.hpp"
 
 namespace kelp::icntool {
 
@@ -119,10 +120,8 @@ public:
         for (std::size_t i = 0; i < indices_.size(); ++i) {
             const std::size_t index = indices_[i];
             if (index >= entries) {
-                return Fail("the pixel at (" + Num(i % std::size_t(width_)) + ", " +
-                            Num(i / std::size_t(width_)) + ") has index " + Num(index) +
-                            ", but the palette holds only " + Num(entries) +
-                            (entries == 1 ? " colour" : " colours"));
+                return Fail(IndexBeyondPalette(i % std::size_t(width_), i / std::size_t(width_),
+                                               index, entries));
             }
             picture_.rgba[i * 4] = palette[index * 4 + 2];
             picture_.rgba[i * 4 + 1] = palette[index * 4 + 1];
@@ -330,7 +329,7 @@ Result<RgbaPicture> DecodeDib(std::span<const std::uint8_t> b, const DibPlace& p
     const std::uint64_t maskStride = place.icon ? (std::uint64_t(width) + 31) / 32 * 4 : 0;
     const std::uint64_t rows = std::uint64_t(height);
     const std::uint64_t rest = b.size() - start;
-    if (stride > rest / rows || (stride + maskStride) > rest / rows) {
+    if ((stride + maskStride) > rest / rows) {
         return Fail(std::string(place.icon ? "the pixels and AND mask" : "the pixels") + " of " +
                     Num(std::uint64_t(width)) + " x " + Num(rows) + " need " +
                     Num((stride + maskStride) * rows) + " bytes from byte " + Num(start) +
@@ -393,8 +392,12 @@ Result<RgbaPicture> DecodeDib(std::span<const std::uint8_t> b, const DibPlace& p
     return picture;
 }
 
+bool LooksLikeBmp(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
 Result<RgbaPicture> DecodeBmp(std::span<const std::uint8_t> bytes, const SizeCheck& check) {
-    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return Fail("Not a BMP file");
+    if (!LooksLikeBmp(bytes)) return Fail("Not a BMP file");
     if (bytes.size() < 14) return Fail("the BMP file header is cut short");
     return DecodeDib(bytes, DibPlace{14, U32(bytes, 10), false}, check);
 }

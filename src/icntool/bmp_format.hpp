@@ -36,6 +36,9 @@ struct DibPlace {
 Result<RgbaPicture> DecodeDib(std::span<const std::uint8_t> bytes, const DibPlace& place,
                               const SizeCheck& check);
 
+// Whether the bytes begin as a BMP file does ("BM").
+bool LooksLikeBmp(std::span<const std::uint8_t> bytes);
+
 // Decodes a BMP file (starting "BM") as DecodeDib does.
 Result<RgbaPicture> DecodeBmp(std::span<const std::uint8_t> bytes, const SizeCheck& check);
 

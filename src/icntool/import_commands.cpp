@@ -196,7 +196,8 @@ int ImportCommand(const CommandLine& line, Streams& io) {
     if (line.has("--padding") && !settings.sheet) {
         return WrongUsage(io, "--padding goes with --sheet");
     }
-    const std::optional<int> padding = WholeNumberOption(line, "--padding", 0, 255, 0, io, code);
+    const std::optional<int> padding =
+        WholeNumberOption(line, "--padding", 0, kLargestPadding, 0, io, code);
     if (!padding) return code;
     settings.grid = SheetGrid{grid->width, grid->height, *padding};
     const std::optional<int> transparent = ColourNumberOption(line, "--transparent", io, code);

@@ -11,8 +11,6 @@
 
 namespace kelp::icntool {
 
-namespace {}  // namespace
-
 std::optional<PictureFormat> FormatNamed(std::string_view name) {
     if (SameIgnoringCase(name, "png")) return PictureFormat::Png;
     if (SameIgnoringCase(name, "bmp")) return PictureFormat::Bmp;
@@ -45,7 +43,7 @@ Result<std::vector<RgbaPicture>> DecodePictures(std::span<const std::uint8_t> by
         if (!png) return png.failure();
         return std::vector<RgbaPicture>{std::move(*png)};
     }
-    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+    if (LooksLikeBmp(bytes)) {
         Result<RgbaPicture> bmp = DecodeBmp(bytes, check);
         if (!bmp) return bmp.failure();
         return std::vector<RgbaPicture>{std::move(*bmp)};

@@ -11,6 +11,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "icntool/pixel_place.hpp"
 
@@ -158,19 +159,21 @@ std::optional<std::uint8_t> Narrowed(const std::uint8_t* sample) {
     return sample[0];
 }
 
-Result<void> ToRgba(const StoredPixels& stored, RgbaPicture& picture) {
+Result<void> ToRgba(StoredPixels&& stored, RgbaPicture& picture) {
     const std::size_t width = stored.width;
     const std::size_t pixels = width * stored.height;
+    if (!stored.indexed && stored.bytesPerSample == 1) {
+        // Already 8-bit RGBA, row after row.
+        picture.rgba = std::move(stored.samples);
+        return {};
+    }
     picture.rgba.resize(pixels * 4);
     if (stored.indexed) {
         for (std::size_t i = 0; i < pixels; ++i) {
             const std::uint8_t index = stored.samples[i];
             const std::size_t entries = stored.palette.size();
-            if (index >= entries) {
-                return Fail("the pixel at " + PixelPlace(i % width, i / width) + " has index " +
-                            std::to_string(index) + ", but the palette holds only " +
-                            std::to_string(entries) + (entries == 1 ? " colour" : " colours"));
-            }
+            if (index >= entries)
+                return Fail(IndexBeyondPalette(i % width, i / width, index, entries));
             const png_color& c = stored.palette[index];
             const std::uint8_t alpha =
                 index < stored.paletteAlpha.size() ? stored.paletteAlpha[index] : 255;
@@ -180,10 +183,6 @@ Result<void> ToRgba(const StoredPixels& stored, RgbaPicture& picture) {
             to[2] = c.blue;
             to[3] = alpha;
         }
-        return {};
-    }
-    if (stored.bytesPerSample == 1) {
-        picture.rgba = stored.samples;
         return {};
     }
     constexpr std::array<const char*, 4> kChannels{"red", "green", "blue", "alpha"};
@@ -234,7 +233,7 @@ Result<RgbaPicture> DecodePng(std::span<const std::uint8_t> bytes, const SizeChe
     if (ReadStored(reader.png(), reader.info(), stored, rows, true) < 0) {
         return Fail(reader.error());
     }
-    if (const Result<void> converted = ToRgba(stored, picture); !converted) {
+    if (const Result<void> converted = ToRgba(std::move(stored), picture); !converted) {
         return converted.failure();
     }
     return picture;

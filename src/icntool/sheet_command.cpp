@@ -10,12 +10,11 @@
 #include "icntool/pixel_options.hpp"
 #include "icntool/png_images.hpp"
 #include "icntool/scaling.hpp"
+#include "icntool/sheet_cutting.hpp"
 
 namespace kelp::icntool {
 
 namespace {
-
-constexpr int kLargestPadding = 255;
 
 // The layout the options ask for; nullopt (after the usage message, code
 // set) when they are wrong.

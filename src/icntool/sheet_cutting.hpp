@@ -8,6 +8,9 @@
 
 namespace kelp::icntool {
 
+// The most padding a sheet is written or cut with.
+inline constexpr int kLargestPadding = 255;
+
 // How a sheet is cut: cells of width x height with padding pixels around
 // and between them, as `sheet --padding P --no-numbers` lays them out.
 struct SheetGrid {
