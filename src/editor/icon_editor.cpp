@@ -193,8 +193,7 @@ bool IconEditor::showsWholeIcon() const {
 }
 
 ScreenRect IconEditor::gridFrame() const {
-    const Button& frame = grid_.frame();
-    return {frame.x1, frame.y1, frame.x2, frame.y2};
+    return RectOf(grid_.frame());
 }
 
 }  // namespace kelp

@@ -23,14 +23,9 @@ namespace {
 
 void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, std::int16_t n,
               IconEntry& entry) {
-    LoadIconAs(memory, cache, name, name, n, entry);
-}
-
-void LoadIconAs(MemoryBudget& memory, ImageCache& cache, std::string_view path,
-                std::string_view name, std::int16_t n, IconEntry& entry) {
-    const Result<OpenFile> file = OpenIconFile(path);
-    if (!file) FatalError(std::string(path) + " required; not found.");
-    const Result<IconFileSnapshot> read = ReadIconFile(*file, path);
+    const Result<OpenFile> file = OpenIconFile(name);
+    if (!file) FatalError(std::string(name) + " required; not found.");
+    const Result<IconFileSnapshot> read = ReadIconFile(*file, name);
     if (!read) FatalError(read.reason());
     LoadIcon(memory, cache, *read, name, n, entry);
 }

@@ -26,13 +26,6 @@ class MemoryBudget;
 void LoadIcon(MemoryBudget& memory, ImageCache& cache, std::string_view name, std::int16_t n,
               IconEntry& entry);
 
-// LoadIcon reading the file at path, with the image cached under name: the
-// program's own icons read from the installed copy keep the name by which
-// the buttons ask for them. A file that cannot be opened is fatal: path + "
-// required; not found.".
-void LoadIconAs(MemoryBudget& memory, ImageCache& cache, std::string_view path,
-                std::string_view name, std::int16_t n, IconEntry& entry);
-
 // LoadIcon from a snapshot the caller took, with the image cached under
 // name: the failures of an icon the snapshot does not hold whole are fatal
 // as above, naming file.name.

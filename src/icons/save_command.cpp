@@ -3,9 +3,9 @@
 
 #include "editor/document.hpp"
 #include "editor/icon_editor.hpp"
+#include "icn/icon_image.hpp"
 #include "icn/write.hpp"
 #include "iconlib/context.hpp"
-#include "iconlib/icon_entry.hpp"
 #include "icons/file_labels.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/hidden_pointer.hpp"
@@ -28,15 +28,11 @@ WriteResult WriteCurrentIcon(IconEditor& editor, const Document& document) {
     const int width = editor.iconWidth();
     const int height = editor.iconHeight();
 
-    IconEntry entry;
-    entry.width = static_cast<std::int16_t>(width);
-    entry.height = static_cast<std::int16_t>(height);
-    Block image = editor.CopyIcon("Save icon procedure");
-    entry.image = image.data();
-
+    const Block image = editor.CopyIcon("Save icon procedure");
+    const icn::IconImage icon{static_cast<std::int16_t>(width), static_cast<std::int16_t>(height),
+                              image.data()};
     const WriteResult result = WriteIcon(document.iconFile.path(), document.fileType,
-                                         document.iconNumber, document.nextIconNumber, entry);
-    entry.image = {};  // the image is ours, not the cache's
+                                         document.iconNumber, document.nextIconNumber, icon);
     switch (result.outcome) {
         case WriteOutcome::Written:
             break;

@@ -91,9 +91,8 @@ public:
                     break;
                 case PaletteZone::Save:
                     if (save_.Press())
-                        Report(ShownMessage(
-                            WritePaletteFile(palette_.file.path(), palette_.table).reason(),
-                            palette_.file));
+                        Report(WritePaletteFile(palette_.file.path(), palette_.table).reason(),
+                               palette_.file);
                     break;
             }
         }
@@ -112,7 +111,7 @@ private:
     void Draw() {
         panel_.Init(kPanelSpec);
         colourBox_.Init(kColourBoxRect, std::string(kColourBoxLabel));
-        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.file));
+        InitFileBox();
         load_.Init(kLoadSpec);
         exit_.Init(kExitSpec);
         save_.Init(kSaveSpec);
@@ -230,13 +229,11 @@ private:
             const ChosenFile chosen(text);
             if (!FileExists(chosen.path()) &&
                 MessageBox(ctx_, kNewFileQuestion, "Yes", "", "No") != 2) {
-                Report(
-                    ShownMessage(WritePaletteFile(chosen.path(), palette_.table).reason(), chosen));
+                Report(WritePaletteFile(chosen.path(), palette_.table).reason(), chosen);
             }
             if (FileExists(chosen.path())) {
                 palette_.file = chosen;
-                fileBox_.Init(kFileBoxRect,
-                              std::string(kFileBoxLabel) + ShownFileName(palette_.file));
+                InitFileBox();
             }
         }
         fileBox_.Show();
@@ -259,8 +256,7 @@ private:
     // is not there changes nothing; one that cannot be read whole is
     // reported and changes nothing either.
     void Load() {
-        Report(ShownMessage(ReadPaletteFile(palette_.file.path(), palette_.table).message,
-                            palette_.file));
+        Report(ReadPaletteFile(palette_.file.path(), palette_.table).message, palette_.file);
         for (std::size_t c = 0; c < kColourCount; ++c) {
             const PaletteEntry& e = palette_.table[c];
             ctx_.gfx.setrgbpalette(map_[c], e.red, e.green, e.blue);
@@ -273,15 +269,21 @@ private:
     // one chosen is, and its colours are read as Load reads them.
     void LoadDropped(const std::string& name) {
         palette_.file = ChosenFile::FromPath(name);
-        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.file));
+        InitFileBox();
         fileBox_.Show();
         Load();
     }
 
-    // A failed file operation, said in a message box; nothing for success.
-    void Report(std::string_view failure) {
+    // The file box, labelled with the current palette file's name.
+    void InitFileBox() {
+        fileBox_.Init(kFileBoxRect, std::string(kFileBoxLabel) + ShownFileName(palette_.file));
+    }
+
+    // A failed operation on file, said in a message box that names the file
+    // as it was chosen; nothing for success.
+    void Report(std::string_view failure, const ChosenFile& file) {
         if (failure.empty()) return;
-        MessageBox(ctx_, ErrorMessage(failure), "", "Continue", "");
+        MessageBox(ctx_, ErrorMessage(ShownMessage(failure, file)), "", "Continue", "");
     }
 
     Context& ctx_;

@@ -186,15 +186,7 @@ void Button::ToggleAndShow() {
     Show();
 }
 
-bool Button::Press() {
-    return ArmedPress(std::nullopt);
-}
-
-bool Button::Press(std::uint8_t confirmKey) {
-    return ArmedPress(confirmKey);
-}
-
-bool Button::ArmedPress(std::optional<std::uint8_t> confirmKey) {
+bool Button::Press(std::optional<std::uint8_t> confirmKey) {
     MouseDevice& mouse = ctx_->mouse;
     const std::array<HotZone, 1> zone{ClickZone(*this)};
     const WordList zones = MakeZoneList(zone);

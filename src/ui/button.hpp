@@ -49,11 +49,10 @@ public:
     bool IsDown() const { return down; }
     // Arms the Button (red, sunken) and waits for the next mouse press after
     // all buttons are up; true for a left or right press on the Button. The
-    // Button is back in its previous state afterwards.
-    bool Press();
-    // Press, where the key (a character code) answers as a press on the
-    // Button does: the shortcut that armed it, pressed again, confirms.
-    bool Press(std::uint8_t confirmKey);
+    // Button is back in its previous state afterwards. With a confirmKey (a
+    // character code), that key answers as a press on the Button does: the
+    // shortcut that armed it, pressed again, confirms.
+    bool Press(std::optional<std::uint8_t> confirmKey = std::nullopt);
     void SetFaceColour(std::uint8_t colour) { faceColour = colour; }
     void SetClearColour(std::uint8_t colour) { clearColour = colour; }
     void SetSaveBackground(bool on) { saveBackground = on; }
@@ -92,7 +91,6 @@ private:
     void DrawFrame();
     // ToggleDown, then Show, the pointer hidden throughout.
     void ToggleAndShow();
-    bool ArmedPress(std::optional<std::uint8_t> confirmKey);
 
     Context* ctx_;
     SavedArea saved_;
