@@ -9,6 +9,7 @@
 #include "iconlib/context.hpp"
 #include "platform/input/mouse_device.hpp"
 #include "platform/platform.hpp"
+#include "ui/wait_for_zone.hpp"
 
 namespace kelp {
 
@@ -19,11 +20,9 @@ template <typename Zone = int>
 Zone WaitForZoneOrDrop(Context& ctx, std::span<const std::int16_t> zones) {
     Backend& backend = ctx.platform.backend;
     backend.clearDroppedFiles();
-    do {
-        ctx.mouse.PollZones(zones);
-        if (ctx.mouse.ZoneIndex() == 0 && backend.fileDropped()) return static_cast<Zone>(0);
-    } while (ctx.mouse.ZoneIndex() == 0);
-    return static_cast<Zone>(ctx.mouse.ZoneIndex());
+    return WaitForZoneOr<Zone>(ctx.mouse, zones, [&backend] {
+        return backend.fileDropped() ? std::optional<int>(0) : std::nullopt;
+    });
 }
 
 // The oldest file dropped on the window, when it is a palette file that is

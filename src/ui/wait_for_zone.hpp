@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/input/keyboard.hpp"
@@ -9,15 +10,22 @@
 
 namespace kelp {
 
-// Polls the zone list until a zone reports, and returns its number (counted
-// from 1) as the screen's zone type: the wait of every modal screen whose
-// zones are all answered by a click.
+// Polls the zone list until a zone reports, or until stop() (asked after
+// each poll in which no zone reported) gives an answer of its own, and
+// returns that zone number (counted from 1) as the screen's zone type.
+template <typename Zone, typename Stop>
+Zone WaitForZoneOr(MouseDevice& mouse, std::span<const std::int16_t> zones, Stop stop) {
+    for (;;) {
+        mouse.PollZones(zones);
+        if (mouse.ZoneIndex() != 0) return static_cast<Zone>(mouse.ZoneIndex());
+        if (const std::optional<int> answer = stop()) return static_cast<Zone>(*answer);
+    }
+}
+
+// The wait of every modal screen whose zones are all answered by a click.
 template <typename Zone = int>
 Zone WaitForZone(MouseDevice& mouse, std::span<const std::int16_t> zones) {
-    do {
-        mouse.PollZones(zones);
-    } while (mouse.ZoneIndex() == 0);
-    return static_cast<Zone>(mouse.ZoneIndex());
+    return WaitForZoneOr<Zone>(mouse, zones, [] { return std::optional<int>(); });
 }
 
 // A key that answers a modal wait as a click on one of its zones does
@@ -33,13 +41,9 @@ struct KeyAnswer {
 template <typename Zone = int>
 Zone WaitForZone(MouseDevice& mouse, Keyboard& keyboard, std::span<const std::int16_t> zones,
                  KeyAnswer key) {
-    do {
-        mouse.PollZones(zones);
-        if (mouse.ZoneIndex() == 0 && keyboard.TakeWaiting(key.code)) {
-            return static_cast<Zone>(key.zone);
-        }
-    } while (mouse.ZoneIndex() == 0);
-    return static_cast<Zone>(mouse.ZoneIndex());
+    return WaitForZoneOr<Zone>(mouse, zones, [&keyboard, key] {
+        return keyboard.TakeWaiting(key.code) ? std::optional<int>(key.zone) : std::nullopt;
+    });
 }
 
 }  // namespace kelp
