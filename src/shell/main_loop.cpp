@@ -27,14 +27,7 @@ LoopEnd MainLoop::Run() {
             command = *shortcut;
         }
         commands_.Run(command);
-        if (commands_.LoopWaitsForRelease(command)) {
-            mouse.AwaitRelease(screen_.zones());
-        }
-        mouse.FlushKeyboard();
-        // Files dropped while the command's screens were up are let go, as
-        // its keys are.
-        screen_.context().platform.backend.clearDroppedFiles();
-        ShowTitle();
+        Settle(commands_.LoopWaitsForRelease(command));
         if (afterCommand_) afterCommand_(command);
     }
     return LoopEnd::Exit;
@@ -54,14 +47,21 @@ bool MainLoop::OpenDroppedFile() {
     Backend& backend = screen_.context().platform.backend;
     std::optional<std::string> path = backend.takeDroppedFile();
     if (!path) return false;
-    OpenStartFile(screen_, std::move(*path));
+    kelp::OpenDroppedFile(screen_, *path);
     // As after a command: a message box that said why the file was refused
     // was answered by a click, which must not reach the grid.
-    MouseDevice& mouse = screen_.context().mouse;
-    mouse.AwaitRelease(screen_.zones());
-    mouse.FlushKeyboard();
-    ShowTitle();
+    Settle(true);
     return true;
+}
+
+void MainLoop::Settle(bool awaitRelease) {
+    MouseDevice& mouse = screen_.context().mouse;
+    if (awaitRelease) mouse.AwaitRelease(screen_.zones());
+    mouse.FlushKeyboard();
+    // Files dropped meanwhile (while a command's screens or a question were
+    // up, or beside the one taken) are let go, as its keys are.
+    screen_.context().platform.backend.clearDroppedFiles();
+    ShowTitle();
 }
 
 void MainLoop::ShowTitle() {

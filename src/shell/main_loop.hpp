@@ -38,6 +38,9 @@ private:
     // The oldest file dropped on the window, taken as the FileName command
     // takes a file chosen from its list; true when one was waiting.
     bool OpenDroppedFile();
+    // After a command (or a dropped file): the release awaited when asked,
+    // keys and dropped files let go, the title brought up to date.
+    void Settle(bool awaitRelease);
     void ShowTitle();
 
     MainScreen& screen_;

@@ -15,4 +15,8 @@ class MainScreen;
 // says why in a message box), and the program goes on with the file it had.
 void OpenStartFile(MainScreen& screen, std::string name);
 
+// A file dropped on the window (its path), taken as the start file is, and
+// shown by its own name.
+void OpenDroppedFile(MainScreen& screen, const std::string& path);
+
 }  // namespace kelp

@@ -88,10 +88,13 @@ Seen Play(const Played& played) {
     return result;
 }
 
-// The icon at the current number loaded, and the screen kept.
+// The icon at the current number loaded, and the screen kept; then the
+// FileName field opened, showing the name to edit.
 void LoadAndKeep(Script& s, test::ProgramRun& run, Seen& seen) {
     Keep(s, run, seen);
     steps::Load(s);
+    Keep(s, run, seen);
+    Click(s, test::kFileName).idle(2);
     Keep(s, run, seen);
 }
 

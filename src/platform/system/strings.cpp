@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/system/strings.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -85,32 +86,38 @@ std::string CutTo(std::string_view text, std::size_t length) {
     return std::string(text.substr(0, length));
 }
 
+Utf8Step FirstUtf8Character(std::string_view utf8) {
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF8   ? 0
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 0;
+    if (length == 0 || length > utf8.size()) return {};
+    constexpr std::array<unsigned char, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = lead & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto tail = static_cast<unsigned char>(utf8[k]);
+        if ((tail & 0xC0) != 0x80) return {};
+        c = (c << 6) | (tail & 0x3F);
+    }
+    // The shortest form of a Unicode scalar value only.
+    constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {};
+    return {c, length};
+}
+
 std::string ValidUtf8(std::string_view text, std::string_view replacement) {
     std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80                   ? 1
-                                   : lead >= 0xC2 && lead < 0xE0 ? 2
-                                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                                   : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                 : 0;
-        bool whole = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k)
-            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (whole && length > 2) {
-            // No over-long forms, no surrogates, nothing beyond U+10FFFF.
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            whole = !(lead == 0xE0 && next < 0xA0) && !(lead == 0xED && next >= 0xA0) &&
-                    !(lead == 0xF0 && next < 0x90) && !(lead == 0xF4 && next >= 0x90);
-        }
-        if (!whole) {
+    while (!text.empty()) {
+        const Utf8Step step = FirstUtf8Character(text);
+        if (step.character) {
+            out += text.substr(0, step.length);
+        } else {
             out += replacement;
-            ++i;
-            continue;
         }
-        out += text.substr(i, length);
-        i += length;
+        text.remove_prefix(step.length);
     }
     return out;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,16 @@ void OrderPair(std::int16_t& a, std::int16_t& b);
 // The text cut to at most length characters, as a string field of that
 // declared length keeps it.
 std::string CutTo(std::string_view text, std::size_t length);
+
+// The character that starts at the front of utf8, or none when its first
+// byte starts no well-formed character (then that byte alone is passed
+// over and what follows is read afresh).
+struct Utf8Step {
+    std::optional<char32_t> character;
+    std::size_t length = 1;
+};
+
+Utf8Step FirstUtf8Character(std::string_view utf8);
 
 // The text with every byte that is not part of a whole UTF-8 character (a
 // name in another encoding, or one cut inside a character) as replacement:
