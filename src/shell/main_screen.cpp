@@ -60,10 +60,9 @@ void MainScreen::BuildMainScreen(const std::string& request) {
             EndMagnifiedView();
         }
         std::array<HotZone, kMainZones.size()> zoneTable = kMainZones;
-        zoneTable[0] = {92, 26, 538, static_cast<std::int16_t>(maxY - 43), 2, 0, 5};
-        zoneTable[1] = {
-            1, static_cast<std::int16_t>(maxY - 28), 635, static_cast<std::int16_t>(maxY - 3), 2, 1,
-            5};
+        // The grid's bottom and the colour bar follow the screen's height.
+        zoneTable[0] = DragZone({92, 26, 538, maxY - 43});
+        zoneTable[1] = ClickZone(1, maxY - 28, 635, maxY - 3);
         zones_ = MakeZoneList(zoneTable);
         selector_.SetPatterns("*.icn *.pic");
         editor_.BeginScreen(maxY);
