@@ -26,10 +26,6 @@ using test::Click;
 using test::Point;
 namespace steps = test::steps;
 
-// The table's bar: First Page and Next Page.
-constexpr Point kTableFirstPage{166, 329};
-constexpr Point kTableNextPage{466, 329};
-
 // The table's face, inside its bevel: the grid's frame (90, 24)-(542, 308)
 // less two pixels each way.
 constexpr int kFaceLeft = 92;
@@ -96,7 +92,7 @@ TEST(ChoiceTablePages, NextPageGoesOnFromTheLastIconOrFromASingleOne) {
         Script& s = run.script();
         OpenTable(s, "LARGE.ICN");
         for (std::size_t page = 0; page < c.pages.size(); ++page) {
-            if (page > 0) Click(s, kTableNextPage).idle(2);
+            if (page > 0) Click(s, test::kChoiceTableNextPage).idle(2);
             steps::Look(s, [&, page] {
                 EXPECT_TRUE(test::ChoiceTableUp(run.gfx()));
                 EXPECT_TRUE(PageBeginsWith(run.gfx(), c.first, c.pages[page])) << "page " << page;
@@ -104,9 +100,9 @@ TEST(ChoiceTablePages, NextPageGoesOnFromTheLastIconOrFromASingleOne) {
         }
         // First Page goes back to icon 1; Next Page and a click on the
         // page's first icon choose the second page's.
-        Click(s, kTableFirstPage).idle(2);
+        Click(s, test::kChoiceTableFirstPage).idle(2);
         steps::Look(s, [&] { EXPECT_TRUE(PageBeginsWith(run.gfx(), c.first, 1)); });
-        Click(s, kTableNextPage).idle(2);
+        Click(s, test::kChoiceTableNextPage).idle(2);
         Click(s, {c.first.at.x + 10, c.first.at.y + 10}).idle(2);
         steps::Look(s, [&] {
             EXPECT_FALSE(test::ChoiceTableUp(run.gfx())) << "the table is closed";

@@ -228,12 +228,6 @@ TEST(FileType, ChoosingEitherEntryKeepsTPImage) {
     }
 }
 
-// The icon choice table's bar: First Page, Append, Exit and Next Page.
-constexpr test::Point kTableFirstPage{166, 329};
-constexpr test::Point kTableAppend{268, 329};
-constexpr test::Point kTableExit{366, 329};
-constexpr test::Point kTableNextPage{466, 329};
-
 // A file of 20 icons of 64 x 64: cells of 77 x 91 pixels, 5 to a row and 3
 // rows, so 15 icons to a page on 640 x 350.
 class ChoiceTable : public ::testing::Test {
@@ -284,15 +278,15 @@ TEST_F(ChoiceTable, ShowsEachIconAtTrueSizeWithItsNumber) {
 }
 
 TEST_F(ChoiceTable, NextPageBeginsWithTheLastIconAndFirstPageGoesBack) {
-    Click(s, kTableFirstPage).idle(2);  // on the first page: ignored
-    Click(s, kTableNextPage).idle(2);
+    Click(s, test::kChoiceTableFirstPage).idle(2);  // on the first page: ignored
+    Click(s, test::kChoiceTableNextPage).idle(2);
     Look(s, [&] {
         EXPECT_TRUE(NumberUnder(0, 0, 15));
         EXPECT_TRUE(NumberUnder(0, 1, 20));
     });
-    Click(s, kTableNextPage).idle(2);  // the page holds the last icon: ignored
-    Click(s, Cell(1, 1)).idle(2);      // empty: 21 is no icon, ignored
-    Click(s, kTableFirstPage).idle(2);
+    Click(s, test::kChoiceTableNextPage).idle(2);  // the page holds the last icon: ignored
+    Click(s, Cell(1, 1)).idle(2);                  // empty: 21 is no icon, ignored
+    Click(s, test::kChoiceTableFirstPage).idle(2);
     Look(s, [&] { EXPECT_TRUE(NumberUnder(0, 0, 1)); });
     Click(s, Cell(3, 1)).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 9)); });
@@ -300,10 +294,10 @@ TEST_F(ChoiceTable, NextPageBeginsWithTheLastIconAndFirstPageGoesBack) {
 }
 
 TEST_F(ChoiceTable, AppendPicksTheNextIconNumberAndExitKeepsTheNumber) {
-    Click(s, kTableAppend).idle(2);
+    Click(s, test::kChoiceTableAppend).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21)); });
     Open();
-    Click(s, kTableExit).idle(2);
+    Click(s, test::kChoiceTableExit).idle(2);
     std::vector<std::uint8_t> after;
     Look(s, [&] {
         EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21));
@@ -319,11 +313,11 @@ TEST(ChoiceTableOfAnEmptyFile, ShowsNoIconsAndAppendPicksOne) {
     steps::UseNewFile(s, "EMPTY.ICN");
     Click(s, test::kIconNumber);
     s.key(13).idle(2);
-    Click(s, kTableFirstPage).idle(2);  // ignored
-    Click(s, kTableNextPage).idle(2);   // ignored
+    Click(s, test::kChoiceTableFirstPage).idle(2);  // ignored
+    Click(s, test::kChoiceTableNextPage).idle(2);   // ignored
     Look(s,
          [&] { EXPECT_TRUE(test::RegionMatches(run.gfx(), 100, 40, test::Solid(400, 200, 6))); });
-    Click(s, kTableAppend).idle(2);
+    Click(s, test::kChoiceTableAppend).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1)); });
     Finish(s, run);
 }
