@@ -303,9 +303,8 @@ TEST(FileChanges, ANamedPipeIsRefusedAndNothingWaitsForIt) {
             if (!holds) seen += std::string(what) + "; ";
         };
         if (use == Use::PickedFromTheList) {
-            Click(s, test::kFileName);
-            s.key(13).idle(2);
-            Click(s, test::SelectorEntry(4)).idle(2);  // ., .., Kelp.ICN, PIPE.ICN
+            steps::Browse(s);
+            steps::ClickEntry(s, 4);  // ., .., Kelp.ICN, PIPE.ICN
         } else if (use == Use::TypedAsANewFile) {
             steps::UseFile(s, "PIPE.ICN");
             steps::Answer(s, steps::kNewFile, 1);

@@ -121,25 +121,14 @@ TEST(FileName, AFileWithFewerIconsTakesItsLastIconOrKeepsANumberWithin) {
     }
 }
 
-// The file selector opens for an empty name. Its list box starts at
-// (110, 72): entry k of the first column lies at y 74 + 12 (k - 1) to
-// 85 + 12 (k - 1).
-void Browse(Script& s) {
-    Click(s, test::kFileName);
-    s.key(13).idle(2);
-}
-void ClickEntry(Script& s, int k) {
-    Click(s, test::SelectorEntry(k)).idle(2);
-}
-
 // Chooses the one file besides Kelp.ICN, named onDisk and holding a 32 x 20
 // pattern, from the selector, checks the button shows it as shown, and loads
 // it.
 void ChooseAndLoad(test::ProgramRun& run, const std::string& onDisk, const std::string& shown) {
     WriteFile(run.dir / onDisk, test::Picture(test::Pattern(32, 20, 6)));
     Script& s = run.script();
-    Browse(s);
-    ClickEntry(s, 4);  // ., .., Kelp.ICN, then the new file
+    steps::Browse(s);
+    steps::ClickEntry(s, 4);  // ., .., Kelp.ICN, then the new file
     Look(s, [&run, shown] {
         EXPECT_TRUE(ShowsFileName(run.gfx(), shown));
         EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1));
@@ -172,7 +161,7 @@ TEST(FileName, ANonAsciiNameShowsInTheFontsCharactersAndIsLoaded) {
             test::RegionMatches(run.gfx(), 11, 167, TextPicture("\x82t\x82 caf\x82.ICN", 1, 7)));
     });
     s.key(13).idle(2);
-    ClickEntry(s, 10);  // no choice: the name comes back on the button
+    steps::ClickEntry(s, 10);  // no choice: the name comes back on the button
     Look(s, [&] { EXPECT_TRUE(ShowsFileName(run.gfx(), "\x82t\x82 caf\x82")); });
     Finish(s, run);
 }
@@ -183,21 +172,21 @@ TEST(FileName, ASelectorLeftWithoutAChoiceChangesNothingAndPutsTheDirectoryBack)
     Script& s = run.script();
     std::vector<std::uint8_t> before;
     Look(s, [&] { before = test::FrameCopy(run.gfx()); });
-    Browse(s);
-    ClickEntry(s, 2);  // ., SUB, ..: into SUB
-    ClickEntry(s, 3);  // SUB holds . and .. only: past the last entry
+    steps::Browse(s);
+    steps::ClickEntry(s, 2);  // ., SUB, ..: into SUB
+    steps::ClickEntry(s, 3);  // SUB holds . and .. only: past the last entry
     Look(s, [&] {
         EXPECT_EQ(std::filesystem::current_path(), run.dir.path());
         EXPECT_TRUE(before == test::FrameCopy(run.gfx()));
     });
     // The next browse starts where the last one began.
-    Browse(s);
+    steps::Browse(s);
     s.move(kParkX, kParkY).idle(2).checkpoint([&] {
         const std::string shown = run.dir.path().string();
         if (shown.size() > 39) return;  // a long path shows only its end
         EXPECT_TRUE(test::RegionMatches(run.gfx(), 202, 36, TextPicture(shown, 1, 7)));
     });
-    ClickEntry(s, 10);
+    steps::ClickEntry(s, 10);
     Finish(s, run);
 }
 

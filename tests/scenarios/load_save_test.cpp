@@ -362,11 +362,10 @@ TEST(Load, AFileOfTheProgramsNameInAnotherFolderIsReadFromThatFile) {
         icons = test::Concat({icons, test::Picture(test::Pattern(32, 20, n))});
     WriteFile(run.dir / "B" / "Kelp.ICN", icons);
     Script& s = run.script();
-    Click(s, test::kFileName);
-    s.key(13).idle(2);
-    Click(s, test::SelectorEntry(2)).idle(2);  // ., B, .., Kelp.ICN
-    Click(s, test::SelectorEntry(3)).idle(2);  // ., .., Kelp.ICN
-    steps::Load(s);                            // icon 15, the Save button's number
+    steps::Browse(s);
+    steps::ClickEntry(s, 2);  // ., B, .., Kelp.ICN
+    steps::ClickEntry(s, 3);  // ., .., Kelp.ICN
+    steps::Load(s);           // icon 15, the Save button's number
     Look(s, [&] { EXPECT_EQ(IconArea(run.gfx(), 32, 20), test::Pattern(32, 20, 15)); });
     steps::ExpectNoQuestionAtExit(s, run);
     EXPECT_EQ(run.run(), 0);
