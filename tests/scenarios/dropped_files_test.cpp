@@ -30,14 +30,9 @@ namespace steps = test::steps;
 namespace pal = test::palette;
 using test::Bytes;
 using test::Click;
+using test::ThreeIcons;
 
 using Frame = std::vector<std::uint8_t>;
-
-Bytes ThreeIcons() {
-    return test::Concat({test::Picture(test::Pattern(32, 20, 1)),
-                         test::Picture(test::Pattern(32, 20, 2)),
-                         test::Picture(test::Pattern(32, 20, 3))});
-}
 
 struct Seen {
     int code = 0;

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 namespace steps = test::steps;
 using test::Bytes;
 using test::Click;
+using test::ThreeIcons;
 
 using Step = std::function<void(Script&)>;
 using Frame = std::vector<std::uint8_t>;
@@ -54,13 +55,6 @@ Step Answer(const steps::Question& q, int which) {
 // The help pages' bar: Prev, Quit, Next.
 Step HelpBar(int which) {
     return ClickAt(test::AnswerPoint("", "Prev", "Quit", "Next", which));
-}
-
-// Three icons of 32 x 20, the size of the icon the program starts with.
-Bytes ThreeIcons() {
-    return test::Concat({test::Picture(test::Pattern(32, 20, 1)),
-                         test::Picture(test::Pattern(32, 20, 2)),
-                         test::Picture(test::Pattern(32, 20, 3))});
 }
 
 // A session: its folder holds ICONS.ICN; setUp brings the screen to where
