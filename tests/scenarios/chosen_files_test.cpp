@@ -30,11 +30,6 @@ using steps::Look;
 using test::Bytes;
 using test::Click;
 
-// The icon on the screen, at the size the program starts with.
-std::string IconShown(const Graphics& g) {
-    return test::RegionPicture(g, test::IconX(1), test::IconY(1), test::IconX(32), test::IconY(20));
-}
-
 // How ICONS.ICN becomes the current file.
 struct IconChoice {
     const char* how;
@@ -80,7 +75,9 @@ TEST(ChosenIconFile, LoadAndSaveKeepToItAfterThePaletteListChangedFolder) {
         });
 
         steps::Load(s);
-        Look(s, [&] { EXPECT_EQ(IconShown(run.gfx()), test::Pattern(32, 20, 1)); });
+        Look(s, [&] {
+            EXPECT_EQ(test::IconPicture(run.gfx(), 1, 1, 32, 20), test::Pattern(32, 20, 1));
+        });
         steps::ChooseIcon(s, 2);
         steps::Save(s);
         Look(s, [&] {

@@ -135,9 +135,7 @@ void ChooseAndLoad(test::ProgramRun& run, const std::string& onDisk, const std::
     });
     steps::Load(s);
     Look(s, [&run] {
-        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(32),
-                                      test::IconY(20)),
-                  test::Pattern(32, 20, 6));
+        EXPECT_EQ(test::IconPicture(run.gfx(), 1, 1, 32, 20), test::Pattern(32, 20, 6));
     });
 }
 

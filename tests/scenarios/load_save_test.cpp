@@ -289,9 +289,7 @@ TEST_F(LoadInto32x20, ASmallerIconAnsweredNoKeepsTheOldPixelsBesideIt) {
     steps::Answer(s, steps::kVerifyLoad, 1);
     steps::Answer(s, steps::kResize, 2);
     Look(s, [&] {
-        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(16),
-                                      test::IconY(16)),
-                  test::Pattern(16, 16, 3));
+        EXPECT_EQ(test::IconPicture(run.gfx(), 1, 1, 16, 16), test::Pattern(16, 16, 3));
         EXPECT_EQ(test::IconPixel(run.gfx(), 32, 20), 7);
         EXPECT_EQ(test::CellColour(run.gfx(), 1, 2), test::Pattern(16, 16, 3)[1] - '0');
     });
