@@ -167,7 +167,7 @@ TEST(DroppedFiles, AFileDroppedOnAnotherScreenIsLetGo) {
     };
     const Case cases[] = {
         {"a help page", [](Script& s) { Click(s, test::kHelpMenu).idle(2); },
-         [](Script& s) { Click(s, test::AnswerPoint("", "Prev", "Quit", "Next", 2)).idle(2); }},
+         [](Script& s) { Click(s, test::HelpBarPoint(2)).idle(2); }},
         {"the Save question", [](Script& s) { Click(s, test::kSave).idle(2); },
          [](Script& s) { steps::Answer(s, steps::kVerifySave, 2); }},
         {"the palette screen (an icon file)", [](Script& s) { pal::Open(s); },

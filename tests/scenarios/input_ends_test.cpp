@@ -44,9 +44,6 @@ constexpr Point kPaletteMenu = test::palette::kMenuEntry;
 constexpr Point kPaletteExit = test::palette::kExitButton;
 const Point kRedSlider = test::palette::OnSlider(test::palette::kRed, 300);
 
-Point HelpButton(int which) {
-    return test::AnswerPoint("", "Prev", "Quit", "Next", which);
-}
 Point AnswerOf(const steps::Question& q, int which) {
     return steps::AnswerPointOf(q, which);
 }
@@ -175,9 +172,9 @@ TEST(InputEnds, EveryClickThatEndsAWaitShowsItsResult) {
         {"information box", Clicks({}), kInfoMenu},
         {"information box, Continue", Clicks({kInfoMenu}), kInfoContinue},
         {"help", Clicks({}), kHelpMenu},
-        {"help, Next", Clicks({kHelpMenu}), HelpButton(3)},
-        {"help, Prev", Clicks({kHelpMenu, HelpButton(3)}), HelpButton(1)},
-        {"help, Quit", Clicks({kHelpMenu}), HelpButton(2)},
+        {"help, Next", Clicks({kHelpMenu}), test::HelpBarPoint(3)},
+        {"help, Prev", Clicks({kHelpMenu, test::HelpBarPoint(3)}), test::HelpBarPoint(1)},
+        {"help, Quit", Clicks({kHelpMenu}), test::HelpBarPoint(2)},
         {"video-mode menu", Clicks({}), kVideoModeMenu},
         {"video-mode menu, VGAHi", Clicks({kVideoModeMenu}), kVgaHi},
         {"palette screen", Clicks({}), kPaletteMenu},
@@ -209,7 +206,7 @@ TEST(InputEnds, EveryKeyThatEndsAWaitShowsItsResult) {
         {"Ctrl+Q", Clicks({}), 17},
         {"F1", Clicks({}), 0, 59},
         {"a digit", Clicks({}), '5'},
-        {"Escape on a help page", Clicks({kHelpMenu, HelpButton(3)}), 27},
+        {"Escape on a help page", Clicks({kHelpMenu, test::HelpBarPoint(3)}), 27},
         {"Escape on the FileType menu", Clicks({test::kFileType}), 27},
     };
     const auto run = [](const KeyCase& c, int pause) {

@@ -54,7 +54,7 @@ Step Answer(const steps::Question& q, int which) {
 }
 // The help pages' bar: Prev, Quit, Next.
 Step HelpBar(int which) {
-    return ClickAt(test::AnswerPoint("", "Prev", "Quit", "Next", which));
+    return ClickAt(test::HelpBarPoint(which));
 }
 
 // A session: its folder holds ICONS.ICN; setUp brings the screen to where
