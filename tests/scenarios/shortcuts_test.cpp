@@ -19,6 +19,7 @@
 #include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
+#include "support/shortcut_keys.hpp"
 
 namespace kelp {
 namespace {
@@ -32,19 +33,17 @@ using test::ThreeIcons;
 using Step = std::function<void(Script&)>;
 using Frame = std::vector<std::uint8_t>;
 
-// The DOS codes the window gives for the shortcut keys.
-constexpr std::uint8_t kCtrlS = 19;
-constexpr std::uint8_t kCtrlO = 15;
-constexpr std::uint8_t kCtrlZ = 26;
-constexpr std::uint8_t kCtrlQ = 17;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kF1Scan = 59;
+using test::kCtrlO;
+using test::kCtrlQ;
+using test::kCtrlS;
+using test::kCtrlZ;
+using test::kEscape;
 
 Step Key(std::uint8_t code) {
     return [code](Script& s) { s.key(code).idle(2); };
 }
 Step F1() {
-    return [](Script& s) { s.extendedKey(kF1Scan).idle(2); };
+    return [](Script& s) { s.extendedKey(test::F1Scan()).idle(2); };
 }
 Step ClickAt(test::Point p) {
     return [p](Script& s) { Click(s, p).idle(2); };
@@ -215,11 +214,11 @@ TEST(Shortcuts, ActOnlyOnTheMainScreenAtRest) {
         s.text("A2").key(kCtrlS).key(kCtrlZ).text(".ICN").key(13).idle(2);
     };
     const Step shortcuts = [](Script& s) {
-        s.text("2").key(kCtrlS).key(kCtrlQ).extendedKey(kF1Scan).idle(2);
+        s.text("2").key(kCtrlS).key(kCtrlQ).extendedKey(test::F1Scan()).idle(2);
     };
     // The other shortcuts: only Exit's own confirms it.
     const Step notExits = [](Script& s) {
-        s.text("2").key(kCtrlS).key(kCtrlZ).extendedKey(kF1Scan).idle(2);
+        s.text("2").key(kCtrlS).key(kCtrlZ).extendedKey(test::F1Scan()).idle(2);
     };
     const Step nothing = [](Script& s) { s.idle(2); };
     const std::vector<Case> cases{
