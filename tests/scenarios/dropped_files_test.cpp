@@ -67,9 +67,7 @@ void Keep(Script& s, test::ProgramRun& run, Seen& seen) {
 void ExpectAlike(const Seen& expected, const Seen& got) {
     EXPECT_EQ(expected.code, got.code);
     EXPECT_EQ(expected.title, got.title);
-    ASSERT_EQ(expected.frames.size(), got.frames.size()) << "looks taken";
-    for (std::size_t k = 0; k < expected.frames.size(); ++k)
-        EXPECT_TRUE(test::SameFrame(expected.frames[k], got.frames[k])) << "look " << k + 1;
+    test::ExpectSameFrames(expected.frames, got.frames, "look");
 }
 
 // Seen runs the steps, keeping its looks.

@@ -84,9 +84,7 @@ Played Play(const Step& setUp, const std::vector<Step>& steps) {
 // The two sessions went alike, step by step.
 void ExpectAlike(const Played& clicked, const Played& keyed) {
     EXPECT_EQ(clicked.code, keyed.code);
-    ASSERT_EQ(clicked.frames.size(), keyed.frames.size()) << "looks taken";
-    for (std::size_t k = 0; k < clicked.frames.size(); ++k)
-        EXPECT_TRUE(test::SameFrame(clicked.frames[k], keyed.frames[k])) << "after step " << k + 1;
+    if (!test::ExpectSameFrames(clicked.frames, keyed.frames, "after step")) return;
     EXPECT_EQ(clicked.file, keyed.file);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace kelp::test {
@@ -28,6 +29,20 @@ inline ::testing::AssertionResult SameFrame(const std::vector<std::uint8_t>& exp
     return ::testing::AssertionFailure()
            << differ << " pixels differ, the first at (" << first % 640 << ", " << first / 640
            << "): " << int(expected[first]) << " expected, " << int(got[first]) << " shown";
+}
+
+// Two sessions' looks (a frame copy each) are the same, look by look; a
+// failure names the look as label and its number, counted from 1. When the
+// sessions took different numbers of looks that is a fatal failure, and the
+// answer is false.
+inline bool ExpectSameFrames(const std::vector<std::vector<std::uint8_t>>& expected,
+                             const std::vector<std::vector<std::uint8_t>>& got,
+                             std::string_view label) {
+    [&] { ASSERT_EQ(expected.size(), got.size()) << "looks taken"; }();
+    if (expected.size() != got.size()) return false;
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_TRUE(SameFrame(expected[k], got[k])) << label << " " << k + 1;
+    return true;
 }
 
 }  // namespace kelp::test
