@@ -14,6 +14,7 @@
 #include "iconlib/icn_fixtures.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
+#include "support/frame_compare.hpp"
 #include "support/main_screen_points.hpp"
 #include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
@@ -156,15 +157,10 @@ TEST(ChoiceTablePages, AnIconLargerThanTheTableIsCutOffAtItsFace) {
         const std::vector<std::uint8_t> large = TableOfOneIcon(
             c.w, c.h, [&](const Graphics& g) { EXPECT_TRUE(PageBeginsWith(g, c.shown, 1)); });
         ASSERT_EQ(large.size(), small.size());
-        int outside = 0;
-        for (std::size_t i = 0; i < large.size(); ++i) {
-            const int x = static_cast<int>(i % Graphics::kWidth);
-            const int y = static_cast<int>(i / Graphics::kWidth);
-            const bool onFace =
-                x >= kFaceLeft && x <= kFaceRight && y >= kFaceTop && y <= kFaceBottom;
-            if (!onFace && large[i] != small[i]) ++outside;
-        }
-        EXPECT_EQ(outside, 0) << "pixels off the table's face that the icon changed";
+        EXPECT_EQ(
+            test::DifferencesOutside(large, small, {kFaceLeft, kFaceTop, kFaceRight, kFaceBottom}),
+            0)
+            << "pixels off the table's face that the icon changed";
     }
 }
 
