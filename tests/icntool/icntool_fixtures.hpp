@@ -82,6 +82,11 @@ struct PngChunk {
     Bytes data;
 };
 
+// A number as a PNG stores it: four bytes, the highest first.
+inline Bytes Be32(std::uint32_t v) {
+    return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+}
+
 // A PNG written chunk by chunk: the header (bit depth and colour type as
 // the file stores them), the chunks given, then the rows (each row's bytes
 // as stored, without its filter byte) in one IDAT.
@@ -89,8 +94,8 @@ inline Bytes HandPng(int width, int height, int depth, int colourType,
                      const std::vector<PngChunk>& chunks, const std::vector<Bytes>& rows) {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto be32 = [](Bytes& to, std::uint32_t v) {
-        to.insert(to.end(), {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8),
-                             std::uint8_t(v)});
+        const Bytes stored = Be32(v);
+        to.insert(to.end(), stored.begin(), stored.end());
     };
     const auto chunk = [&](const std::string& type, const Bytes& data) {
         Bytes body(type.begin(), type.end());

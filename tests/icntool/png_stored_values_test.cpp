@@ -12,10 +12,6 @@ constexpr int kRgb = 2;
 constexpr int kIndexed = 3;
 constexpr int kRgba = 6;
 
-Bytes Be32(std::uint32_t v) {
-    return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
-}
-
 // The colour chunks a PNG may carry: a gAMA of gamma times 100,000, or an
 // sRGB chunk (with the gAMA it implies, as writers put them).
 std::vector<PngChunk> Gamma(std::uint32_t gamma) {

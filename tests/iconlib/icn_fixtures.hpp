@@ -118,6 +118,14 @@ inline Bytes IconC() {
     return Picture("F0F0F0F0F\n");
 }
 
+// Three icons of 32 x 20, the size of the empty icon the program starts
+// with (so a Save over one of them is taken), holding Pattern(32, 20, k)
+// for icon k.
+inline Bytes ThreeIcons() {
+    return Concat(
+        {Picture(Pattern(32, 20, 1)), Picture(Pattern(32, 20, 2)), Picture(Pattern(32, 20, 3))});
+}
+
 // The first bytes of a buffer: a file cut short.
 inline Bytes Head(const Bytes& bytes, std::size_t length) {
     return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));

@@ -14,6 +14,7 @@
 #include "iconlib/icn_fixtures.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
+#include "support/frame_compare.hpp"
 #include "support/main_screen_points.hpp"
 #include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
@@ -25,10 +26,6 @@ namespace {
 using test::Click;
 using test::Point;
 namespace steps = test::steps;
-
-// The table's bar: First Page and Next Page.
-constexpr Point kTableFirstPage{166, 329};
-constexpr Point kTableNextPage{466, 329};
 
 // The table's face, inside its bevel: the grid's frame (90, 24)-(542, 308)
 // less two pixels each way.
@@ -96,7 +93,7 @@ TEST(ChoiceTablePages, NextPageGoesOnFromTheLastIconOrFromASingleOne) {
         Script& s = run.script();
         OpenTable(s, "LARGE.ICN");
         for (std::size_t page = 0; page < c.pages.size(); ++page) {
-            if (page > 0) Click(s, kTableNextPage).idle(2);
+            if (page > 0) Click(s, test::kChoiceTableNextPage).idle(2);
             steps::Look(s, [&, page] {
                 EXPECT_TRUE(test::ChoiceTableUp(run.gfx()));
                 EXPECT_TRUE(PageBeginsWith(run.gfx(), c.first, c.pages[page])) << "page " << page;
@@ -104,9 +101,9 @@ TEST(ChoiceTablePages, NextPageGoesOnFromTheLastIconOrFromASingleOne) {
         }
         // First Page goes back to icon 1; Next Page and a click on the
         // page's first icon choose the second page's.
-        Click(s, kTableFirstPage).idle(2);
+        Click(s, test::kChoiceTableFirstPage).idle(2);
         steps::Look(s, [&] { EXPECT_TRUE(PageBeginsWith(run.gfx(), c.first, 1)); });
-        Click(s, kTableNextPage).idle(2);
+        Click(s, test::kChoiceTableNextPage).idle(2);
         Click(s, {c.first.at.x + 10, c.first.at.y + 10}).idle(2);
         steps::Look(s, [&] {
             EXPECT_FALSE(test::ChoiceTableUp(run.gfx())) << "the table is closed";
@@ -160,15 +157,10 @@ TEST(ChoiceTablePages, AnIconLargerThanTheTableIsCutOffAtItsFace) {
         const std::vector<std::uint8_t> large = TableOfOneIcon(
             c.w, c.h, [&](const Graphics& g) { EXPECT_TRUE(PageBeginsWith(g, c.shown, 1)); });
         ASSERT_EQ(large.size(), small.size());
-        int outside = 0;
-        for (std::size_t i = 0; i < large.size(); ++i) {
-            const int x = static_cast<int>(i % Graphics::kWidth);
-            const int y = static_cast<int>(i / Graphics::kWidth);
-            const bool onFace =
-                x >= kFaceLeft && x <= kFaceRight && y >= kFaceTop && y <= kFaceBottom;
-            if (!onFace && large[i] != small[i]) ++outside;
-        }
-        EXPECT_EQ(outside, 0) << "pixels off the table's face that the icon changed";
+        EXPECT_EQ(
+            test::DifferencesOutside(large, small, {kFaceLeft, kFaceTop, kFaceRight, kFaceBottom}),
+            0)
+            << "pixels off the table's face that the icon changed";
     }
 }
 

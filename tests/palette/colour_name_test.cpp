@@ -13,6 +13,7 @@
 #include "palette/rgb_fixtures.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "support/file_command_steps.hpp"
+#include "support/frame_compare.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
 
@@ -45,19 +46,12 @@ std::string Kept(const std::string& name) {
 }
 
 // The name field: from just after "Color: " to the box's inner edge.
-constexpr int kFieldX1 = 167, kFieldY1 = 200, kFieldX2 = 310, kFieldY2 = 207;
+constexpr test::Rect kField{167, 200, 310, 207};
 
 // The pixels of two frames that differ outside the name field.
 int DifferencesOutsideTheField(const std::vector<std::uint8_t>& a,
                                const std::vector<std::uint8_t>& b) {
-    if (a.size() != b.size()) return -1;
-    int differences = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const int x = static_cast<int>(i % 640), y = static_cast<int>(i / 640);
-        const bool inField = x >= kFieldX1 && x <= kFieldX2 && y >= kFieldY1 && y <= kFieldY2;
-        if (!inField && a[i] != b[i]) ++differences;
-    }
-    return differences;
+    return test::DifferencesOutside(a, b, kField);
 }
 
 // Colour c selected (with the pointer off the screen): the frame, to be
@@ -100,7 +94,7 @@ TEST(PaletteColourName, ATypedNameIsShownAsTypedAndSavedAsItIs) {
         Snapshot(s, run, c, before[std::size_t(c)]);
         pal::Type(s, pal::kColourBox, kNames[c]);
         Look(s, [&run, c] {
-            EXPECT_TRUE(test::RegionMatches(run.gfx(), kFieldX1, kFieldY1,
+            EXPECT_TRUE(test::RegionMatches(run.gfx(), kField.x1, kField.y1,
                                             test::TextPicture(Kept(kNames[c]), 1, 7)))
                 << "as typed, in blue: " << kNames[c];
         });

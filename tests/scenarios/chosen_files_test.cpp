@@ -30,16 +30,6 @@ using steps::Look;
 using test::Bytes;
 using test::Click;
 
-// Entry k of the first column of a file list.
-void ClickEntry(Script& s, int k) {
-    Click(s, test::SelectorEntry(k)).idle(2);
-}
-
-// The icon on the screen, at the size the program starts with.
-std::string IconShown(const Graphics& g) {
-    return test::RegionPicture(g, test::IconX(1), test::IconY(1), test::IconX(32), test::IconY(20));
-}
-
 // How ICONS.ICN becomes the current file.
 struct IconChoice {
     const char* how;
@@ -53,9 +43,8 @@ TEST(ChosenIconFile, LoadAndSaveKeepToItAfterThePaletteListChangedFolder) {
          [](test::ProgramRun& run) { steps::UseFile(run.script(), "icons.icn"); }},
         {"from the file list", "ICONS",
          [](test::ProgramRun& run) {
-             Click(run.script(), test::kFileName);
-             run.script().key(13).idle(2);
-             ClickEntry(run.script(), 4);  // ., B, .., ICONS.ICN
+             steps::Browse(run.script());
+             steps::ClickEntry(run.script(), 4);  // ., B, .., ICONS.ICN
          }},
         {"on the command line", "ICONS",
          [](test::ProgramRun& run) { run.startFile = "ICONS.ICN"; }},
@@ -76,8 +65,8 @@ TEST(ChosenIconFile, LoadAndSaveKeepToItAfterThePaletteListChangedFolder) {
         // The palette file chosen in B: B is the current folder now.
         pal::Open(s);
         pal::Type(s, pal::kFileBox, "");
-        ClickEntry(s, 2);  // ., B, ..
-        ClickEntry(s, 3);  // ., .., COLOURS.RGB
+        steps::ClickEntry(s, 2);  // ., B, ..
+        steps::ClickEntry(s, 3);  // ., .., COLOURS.RGB
         pal::Leave(s);
         Look(s, [&] {
             EXPECT_EQ(fs::current_path(), fs::canonical(b));
@@ -86,7 +75,9 @@ TEST(ChosenIconFile, LoadAndSaveKeepToItAfterThePaletteListChangedFolder) {
         });
 
         steps::Load(s);
-        Look(s, [&] { EXPECT_EQ(IconShown(run.gfx()), test::Pattern(32, 20, 1)); });
+        Look(s, [&] {
+            EXPECT_EQ(test::IconPicture(run.gfx(), 1, 1, 32, 20), test::Pattern(32, 20, 1));
+        });
         steps::ChooseIcon(s, 2);
         steps::Save(s);
         Look(s, [&] {
@@ -131,10 +122,9 @@ TEST(ChosenPaletteFile, LoadAndSaveKeepToItAfterTheIconListChangedFolder) {
         pal::Leave(s);
 
         // An icon file chosen in B: B is the current folder now.
-        Click(s, test::kFileName);
-        s.key(13).idle(2);
-        ClickEntry(s, 2);  // ., B, .., Kelp.ICN
-        ClickEntry(s, 3);  // ., .., OTHER.ICN
+        steps::Browse(s);
+        steps::ClickEntry(s, 2);  // ., B, .., Kelp.ICN
+        steps::ClickEntry(s, 3);  // ., .., OTHER.ICN
         Look(s, [&] {
             EXPECT_EQ(fs::current_path(), fs::canonical(b));
             EXPECT_TRUE(test::ShowsFileName(run.gfx(), "OTHER"));
@@ -173,7 +163,7 @@ TEST(ChosenPaletteFile, ANonAsciiNameShowsInTheFontsCharacters) {
     Script& s = run.script();
     pal::Open(s);
     pal::Type(s, pal::kFileBox, "");
-    ClickEntry(s, 3);  // ., .., then the file
+    steps::ClickEntry(s, 3);  // ., .., then the file
     Look(s, [&] { EXPECT_TRUE(pal::ShowsFileName(run.gfx(), "Fr\x81hling.RGB")); });
     pal::Confirm(s, pal::kSaveButton);
     Look(s,

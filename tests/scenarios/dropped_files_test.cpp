@@ -30,14 +30,9 @@ namespace steps = test::steps;
 namespace pal = test::palette;
 using test::Bytes;
 using test::Click;
+using test::ThreeIcons;
 
 using Frame = std::vector<std::uint8_t>;
-
-Bytes ThreeIcons() {
-    return test::Concat({test::Picture(test::Pattern(32, 20, 1)),
-                         test::Picture(test::Pattern(32, 20, 2)),
-                         test::Picture(test::Pattern(32, 20, 3))});
-}
 
 struct Seen {
     int code = 0;
@@ -72,9 +67,7 @@ void Keep(Script& s, test::ProgramRun& run, Seen& seen) {
 void ExpectAlike(const Seen& expected, const Seen& got) {
     EXPECT_EQ(expected.code, got.code);
     EXPECT_EQ(expected.title, got.title);
-    ASSERT_EQ(expected.frames.size(), got.frames.size()) << "looks taken";
-    for (std::size_t k = 0; k < expected.frames.size(); ++k)
-        EXPECT_TRUE(test::SameFrame(expected.frames[k], got.frames[k])) << "look " << k + 1;
+    test::ExpectSameFrames(expected.frames, got.frames, "look");
 }
 
 // Seen runs the steps, keeping its looks.
@@ -175,7 +168,7 @@ TEST(DroppedFiles, AFileDroppedOnAnotherScreenIsLetGo) {
     };
     const Case cases[] = {
         {"a help page", [](Script& s) { Click(s, test::kHelpMenu).idle(2); },
-         [](Script& s) { Click(s, test::AnswerPoint("", "Prev", "Quit", "Next", 2)).idle(2); }},
+         [](Script& s) { Click(s, test::HelpBarPoint(2)).idle(2); }},
         {"the Save question", [](Script& s) { Click(s, test::kSave).idle(2); },
          [](Script& s) { steps::Answer(s, steps::kVerifySave, 2); }},
         {"the palette screen (an icon file)", [](Script& s) { pal::Open(s); },

@@ -39,10 +39,6 @@ using test::TextPicture;
 using test::WriteFile;
 namespace steps = test::steps;
 using steps::Look;
-// The icon area of the 32 x 20 grid.
-std::string IconArea(const Graphics& g) {
-    return test::RegionPicture(g, test::IconX(1), test::IconY(1), test::IconX(32), test::IconY(20));
-}
 // An error with the single Continue button; it holds the text the question
 // refers to.
 struct ErrorBox {
@@ -96,7 +92,7 @@ TEST(FileChanges, AFileRewrittenMeanwhileIsChosenCountedAndLoadedWithoutEndingTh
                 return;
             }
         }
-        const std::string shown = IconArea(run.gfx());
+        const std::string shown = test::IconPicture(run.gfx(), 1, 1, 32, 20);
         if (std::find(pictures.begin(), pictures.end(), shown) == pictures.end()) {
             wrong += "round " + std::to_string(rounds) + ": neither an icon nor a reason; ";
         }
@@ -303,9 +299,8 @@ TEST(FileChanges, ANamedPipeIsRefusedAndNothingWaitsForIt) {
             if (!holds) seen += std::string(what) + "; ";
         };
         if (use == Use::PickedFromTheList) {
-            Click(s, test::kFileName);
-            s.key(13).idle(2);
-            Click(s, test::SelectorEntry(4)).idle(2);  // ., .., Kelp.ICN, PIPE.ICN
+            steps::Browse(s);
+            steps::ClickEntry(s, 4);  // ., .., Kelp.ICN, PIPE.ICN
         } else if (use == Use::TypedAsANewFile) {
             steps::UseFile(s, "PIPE.ICN");
             steps::Answer(s, steps::kNewFile, 1);

@@ -121,34 +121,21 @@ TEST(FileName, AFileWithFewerIconsTakesItsLastIconOrKeepsANumberWithin) {
     }
 }
 
-// The file selector opens for an empty name. Its list box starts at
-// (110, 72): entry k of the first column lies at y 74 + 12 (k - 1) to
-// 85 + 12 (k - 1).
-void Browse(Script& s) {
-    Click(s, test::kFileName);
-    s.key(13).idle(2);
-}
-void ClickEntry(Script& s, int k) {
-    Click(s, test::SelectorEntry(k)).idle(2);
-}
-
 // Chooses the one file besides Kelp.ICN, named onDisk and holding a 32 x 20
 // pattern, from the selector, checks the button shows it as shown, and loads
 // it.
 void ChooseAndLoad(test::ProgramRun& run, const std::string& onDisk, const std::string& shown) {
     WriteFile(run.dir / onDisk, test::Picture(test::Pattern(32, 20, 6)));
     Script& s = run.script();
-    Browse(s);
-    ClickEntry(s, 4);  // ., .., Kelp.ICN, then the new file
+    steps::Browse(s);
+    steps::ClickEntry(s, 4);  // ., .., Kelp.ICN, then the new file
     Look(s, [&run, shown] {
         EXPECT_TRUE(ShowsFileName(run.gfx(), shown));
         EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1));
     });
     steps::Load(s);
     Look(s, [&run] {
-        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(32),
-                                      test::IconY(20)),
-                  test::Pattern(32, 20, 6));
+        EXPECT_EQ(test::IconPicture(run.gfx(), 1, 1, 32, 20), test::Pattern(32, 20, 6));
     });
 }
 
@@ -172,7 +159,7 @@ TEST(FileName, ANonAsciiNameShowsInTheFontsCharactersAndIsLoaded) {
             test::RegionMatches(run.gfx(), 11, 167, TextPicture("\x82t\x82 caf\x82.ICN", 1, 7)));
     });
     s.key(13).idle(2);
-    ClickEntry(s, 10);  // no choice: the name comes back on the button
+    steps::ClickEntry(s, 10);  // no choice: the name comes back on the button
     Look(s, [&] { EXPECT_TRUE(ShowsFileName(run.gfx(), "\x82t\x82 caf\x82")); });
     Finish(s, run);
 }
@@ -183,21 +170,21 @@ TEST(FileName, ASelectorLeftWithoutAChoiceChangesNothingAndPutsTheDirectoryBack)
     Script& s = run.script();
     std::vector<std::uint8_t> before;
     Look(s, [&] { before = test::FrameCopy(run.gfx()); });
-    Browse(s);
-    ClickEntry(s, 2);  // ., SUB, ..: into SUB
-    ClickEntry(s, 3);  // SUB holds . and .. only: past the last entry
+    steps::Browse(s);
+    steps::ClickEntry(s, 2);  // ., SUB, ..: into SUB
+    steps::ClickEntry(s, 3);  // SUB holds . and .. only: past the last entry
     Look(s, [&] {
         EXPECT_EQ(std::filesystem::current_path(), run.dir.path());
         EXPECT_TRUE(before == test::FrameCopy(run.gfx()));
     });
     // The next browse starts where the last one began.
-    Browse(s);
+    steps::Browse(s);
     s.move(kParkX, kParkY).idle(2).checkpoint([&] {
         const std::string shown = run.dir.path().string();
         if (shown.size() > 39) return;  // a long path shows only its end
         EXPECT_TRUE(test::RegionMatches(run.gfx(), 202, 36, TextPicture(shown, 1, 7)));
     });
-    ClickEntry(s, 10);
+    steps::ClickEntry(s, 10);
     Finish(s, run);
 }
 
@@ -227,12 +214,6 @@ TEST(FileType, ChoosingEitherEntryKeepsTPImage) {
         Finish(s, run);
     }
 }
-
-// The icon choice table's bar: First Page, Append, Exit and Next Page.
-constexpr test::Point kTableFirstPage{166, 329};
-constexpr test::Point kTableAppend{268, 329};
-constexpr test::Point kTableExit{366, 329};
-constexpr test::Point kTableNextPage{466, 329};
 
 // A file of 20 icons of 64 x 64: cells of 77 x 91 pixels, 5 to a row and 3
 // rows, so 15 icons to a page on 640 x 350.
@@ -284,15 +265,15 @@ TEST_F(ChoiceTable, ShowsEachIconAtTrueSizeWithItsNumber) {
 }
 
 TEST_F(ChoiceTable, NextPageBeginsWithTheLastIconAndFirstPageGoesBack) {
-    Click(s, kTableFirstPage).idle(2);  // on the first page: ignored
-    Click(s, kTableNextPage).idle(2);
+    Click(s, test::kChoiceTableFirstPage).idle(2);  // on the first page: ignored
+    Click(s, test::kChoiceTableNextPage).idle(2);
     Look(s, [&] {
         EXPECT_TRUE(NumberUnder(0, 0, 15));
         EXPECT_TRUE(NumberUnder(0, 1, 20));
     });
-    Click(s, kTableNextPage).idle(2);  // the page holds the last icon: ignored
-    Click(s, Cell(1, 1)).idle(2);      // empty: 21 is no icon, ignored
-    Click(s, kTableFirstPage).idle(2);
+    Click(s, test::kChoiceTableNextPage).idle(2);  // the page holds the last icon: ignored
+    Click(s, Cell(1, 1)).idle(2);                  // empty: 21 is no icon, ignored
+    Click(s, test::kChoiceTableFirstPage).idle(2);
     Look(s, [&] { EXPECT_TRUE(NumberUnder(0, 0, 1)); });
     Click(s, Cell(3, 1)).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 9)); });
@@ -300,10 +281,10 @@ TEST_F(ChoiceTable, NextPageBeginsWithTheLastIconAndFirstPageGoesBack) {
 }
 
 TEST_F(ChoiceTable, AppendPicksTheNextIconNumberAndExitKeepsTheNumber) {
-    Click(s, kTableAppend).idle(2);
+    Click(s, test::kChoiceTableAppend).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21)); });
     Open();
-    Click(s, kTableExit).idle(2);
+    Click(s, test::kChoiceTableExit).idle(2);
     std::vector<std::uint8_t> after;
     Look(s, [&] {
         EXPECT_TRUE(ShowsIconNumber(run.gfx(), 21));
@@ -319,11 +300,11 @@ TEST(ChoiceTableOfAnEmptyFile, ShowsNoIconsAndAppendPicksOne) {
     steps::UseNewFile(s, "EMPTY.ICN");
     Click(s, test::kIconNumber);
     s.key(13).idle(2);
-    Click(s, kTableFirstPage).idle(2);  // ignored
-    Click(s, kTableNextPage).idle(2);   // ignored
+    Click(s, test::kChoiceTableFirstPage).idle(2);  // ignored
+    Click(s, test::kChoiceTableNextPage).idle(2);   // ignored
     Look(s,
          [&] { EXPECT_TRUE(test::RegionMatches(run.gfx(), 100, 40, test::Solid(400, 200, 6))); });
-    Click(s, kTableAppend).idle(2);
+    Click(s, test::kChoiceTableAppend).idle(2);
     Look(s, [&] { EXPECT_TRUE(ShowsIconNumber(run.gfx(), 1)); });
     Finish(s, run);
 }

@@ -34,7 +34,7 @@ using test::steps::Looks;
 // The bar's buttons, on a screen whose last row is maxY.
 enum class Answer { Prev = 1, Quit = 2, Next = 3 };
 void Page(Script& s, Answer answer, int maxY = 349) {
-    Click(s, test::AnswerPoint("", "Prev", "Quit", "Next", static_cast<int>(answer), maxY));
+    Click(s, test::HelpBarPoint(static_cast<int>(answer), maxY));
     s.idle(2);
 }
 

@@ -19,6 +19,7 @@
 #include "support/main_screen_points.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
+#include "support/shortcut_keys.hpp"
 
 namespace kelp {
 namespace {
@@ -44,9 +45,6 @@ constexpr Point kPaletteMenu = test::palette::kMenuEntry;
 constexpr Point kPaletteExit = test::palette::kExitButton;
 const Point kRedSlider = test::palette::OnSlider(test::palette::kRed, 300);
 
-Point HelpButton(int which) {
-    return test::AnswerPoint("", "Prev", "Quit", "Next", which);
-}
 Point AnswerOf(const steps::Question& q, int which) {
     return steps::AnswerPointOf(q, which);
 }
@@ -175,9 +173,9 @@ TEST(InputEnds, EveryClickThatEndsAWaitShowsItsResult) {
         {"information box", Clicks({}), kInfoMenu},
         {"information box, Continue", Clicks({kInfoMenu}), kInfoContinue},
         {"help", Clicks({}), kHelpMenu},
-        {"help, Next", Clicks({kHelpMenu}), HelpButton(3)},
-        {"help, Prev", Clicks({kHelpMenu, HelpButton(3)}), HelpButton(1)},
-        {"help, Quit", Clicks({kHelpMenu}), HelpButton(2)},
+        {"help, Next", Clicks({kHelpMenu}), test::HelpBarPoint(3)},
+        {"help, Prev", Clicks({kHelpMenu, test::HelpBarPoint(3)}), test::HelpBarPoint(1)},
+        {"help, Quit", Clicks({kHelpMenu}), test::HelpBarPoint(2)},
         {"video-mode menu", Clicks({}), kVideoModeMenu},
         {"video-mode menu, VGAHi", Clicks({kVideoModeMenu}), kVgaHi},
         {"palette screen", Clicks({}), kPaletteMenu},
@@ -202,15 +200,15 @@ TEST(InputEnds, EveryKeyThatEndsAWaitShowsItsResult) {
         std::uint8_t scan = 0;  // with code 0, an extended key
     };
     const std::vector<KeyCase> cases{
-        {"Ctrl+S", Clicks({}), 19},
-        {"Ctrl+O", Clicks({}), 15},
-        {"Ctrl+Z", PaintThen({}), 26},
-        {"Ctrl+Z confirming", PaintThen({test::kUndo}), 26},
-        {"Ctrl+Q", Clicks({}), 17},
-        {"F1", Clicks({}), 0, 59},
+        {"Ctrl+S", Clicks({}), test::kCtrlS},
+        {"Ctrl+O", Clicks({}), test::kCtrlO},
+        {"Ctrl+Z", PaintThen({}), test::kCtrlZ},
+        {"Ctrl+Z confirming", PaintThen({test::kUndo}), test::kCtrlZ},
+        {"Ctrl+Q", Clicks({}), test::kCtrlQ},
+        {"F1", Clicks({}), 0, test::F1Scan()},
         {"a digit", Clicks({}), '5'},
-        {"Escape on a help page", Clicks({kHelpMenu, HelpButton(3)}), 27},
-        {"Escape on the FileType menu", Clicks({test::kFileType}), 27},
+        {"Escape on a help page", Clicks({kHelpMenu, test::HelpBarPoint(3)}), test::kEscape},
+        {"Escape on the FileType menu", Clicks({test::kFileType}), test::kEscape},
     };
     const auto run = [](const KeyCase& c, int pause) {
         test::ProgramRun program;

@@ -289,9 +289,7 @@ TEST_F(LoadInto32x20, ASmallerIconAnsweredNoKeepsTheOldPixelsBesideIt) {
     steps::Answer(s, steps::kVerifyLoad, 1);
     steps::Answer(s, steps::kResize, 2);
     Look(s, [&] {
-        EXPECT_EQ(test::RegionPicture(run.gfx(), test::IconX(1), test::IconY(1), test::IconX(16),
-                                      test::IconY(16)),
-                  test::Pattern(16, 16, 3));
+        EXPECT_EQ(test::IconPicture(run.gfx(), 1, 1, 16, 16), test::Pattern(16, 16, 3));
         EXPECT_EQ(test::IconPixel(run.gfx(), 32, 20), 7);
         EXPECT_EQ(test::CellColour(run.gfx(), 1, 2), test::Pattern(16, 16, 3)[1] - '0');
     });
@@ -362,11 +360,10 @@ TEST(Load, AFileOfTheProgramsNameInAnotherFolderIsReadFromThatFile) {
         icons = test::Concat({icons, test::Picture(test::Pattern(32, 20, n))});
     WriteFile(run.dir / "B" / "Kelp.ICN", icons);
     Script& s = run.script();
-    Click(s, test::kFileName);
-    s.key(13).idle(2);
-    Click(s, test::SelectorEntry(2)).idle(2);  // ., B, .., Kelp.ICN
-    Click(s, test::SelectorEntry(3)).idle(2);  // ., .., Kelp.ICN
-    steps::Load(s);                            // icon 15, the Save button's number
+    steps::Browse(s);
+    steps::ClickEntry(s, 2);  // ., B, .., Kelp.ICN
+    steps::ClickEntry(s, 3);  // ., .., Kelp.ICN
+    steps::Load(s);           // icon 15, the Save button's number
     Look(s, [&] { EXPECT_EQ(IconArea(run.gfx(), 32, 20), test::Pattern(32, 20, 15)); });
     steps::ExpectNoQuestionAtExit(s, run);
     EXPECT_EQ(run.run(), 0);

@@ -26,6 +26,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Tries every 50 ms until done() answers true or the timeout has passed
+// (it is tried at least once): on a busy machine the program may take a
+// moment to get where a test looks. Whether done() answered true.
+template <class Done>
+bool PollUntil(std::chrono::milliseconds timeout, Done done) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+        if (done()) return true;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
@@ -146,27 +159,24 @@ protected:
     // screenshot taken.
     std::optional<test::XDisplay::Image> ShotShowing(int fx, int fy, std::uint32_t colour) {
         std::optional<test::XDisplay::Image> shot;
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        do {
+        PollUntil(5s, [&] {
             shot = x.screenshot();
-            if (shot && PixelAt(*shot, fx, fy) == colour) break;
-            std::this_thread::sleep_for(50ms);
-        } while (std::chrono::steady_clock::now() < end);
+            return shot && PixelAt(*shot, fx, fy) == colour;
+        });
         return shot;
     }
 
     // Waits for the program to end; its exit code, or -1 after the timeout.
     int WaitForExit(std::chrono::milliseconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
+        int code = -1;
+        PollUntil(timeout, [&] {
             int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return -1;
+            if (::waitpid(pid, &status, WNOHANG) != pid) return false;
+            pid = -1;
+            code = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+            return true;
+        });
+        return code;
     }
 
     test::XDisplay x;
@@ -278,12 +288,10 @@ TEST_F(RealWindow, TheWindowFollowsTheVideoMode) {
     // Waits up to 5 s for the window to reach the height of `frameRows`.
     const auto awaitRows = [&](int frameRows) {
         rows = frameRows;
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        do {
+        PollUntil(5s, [&] {
             ReadGeometry();
-            if (geometry.height == frameRows * startScale) break;
-            std::this_thread::sleep_for(50ms);
-        } while (std::chrono::steady_clock::now() < end);
+            return geometry.height == frameRows * startScale;
+        });
         EXPECT_EQ(geometry.height, frameRows * startScale);
         EXPECT_EQ(geometry.width, 640 * startScale);
         EXPECT_EQ(scale, startScale);
@@ -310,15 +318,13 @@ TEST_F(RealWindow, TheWindowFollowsTheVideoMode) {
 std::string TitleOnceItReads(const test::XDisplay& x, const std::string& window,
                              const std::string& expected) {
     std::string title;
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    do {
+    PollUntil(5s, [&] {
         if (auto out = x.run("xdotool getwindowname " + window)) {
             title = *out;
             if (!title.empty() && title.back() == '\n') title.pop_back();
         }
-        if (title == expected) break;
-        std::this_thread::sleep_for(50ms);
-    } while (std::chrono::steady_clock::now() < end);
+        return title == expected;
+    });
     return title;
 }
 
@@ -381,12 +387,10 @@ TEST_F(RealWindow, TheWindowIsNeverSmallerThanOneFrame) {
     const unsigned long id = std::stoul(window);
     const auto minimumOnceItIs = [&](test::MinimumSize expected) {
         std::optional<test::MinimumSize> got;
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        do {
+        PollUntil(5s, [&] {
             got = test::WindowMinimumSize(x.name(), id);
-            if (got == expected) break;
-            std::this_thread::sleep_for(50ms);
-        } while (std::chrono::steady_clock::now() < end);
+            return got == expected;
+        });
         return got;
     };
     EXPECT_EQ(minimumOnceItIs({640, 350}), (test::MinimumSize{640, 350}));

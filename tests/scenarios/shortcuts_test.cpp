@@ -19,6 +19,7 @@
 #include "support/main_screen_probes.hpp"
 #include "support/picture.hpp"
 #include "support/program_run.hpp"
+#include "support/shortcut_keys.hpp"
 
 namespace kelp {
 namespace {
@@ -27,23 +28,22 @@ namespace fs = std::filesystem;
 namespace steps = test::steps;
 using test::Bytes;
 using test::Click;
+using test::ThreeIcons;
 
 using Step = std::function<void(Script&)>;
 using Frame = std::vector<std::uint8_t>;
 
-// The DOS codes the window gives for the shortcut keys.
-constexpr std::uint8_t kCtrlS = 19;
-constexpr std::uint8_t kCtrlO = 15;
-constexpr std::uint8_t kCtrlZ = 26;
-constexpr std::uint8_t kCtrlQ = 17;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kF1Scan = 59;
+using test::kCtrlO;
+using test::kCtrlQ;
+using test::kCtrlS;
+using test::kCtrlZ;
+using test::kEscape;
 
 Step Key(std::uint8_t code) {
     return [code](Script& s) { s.key(code).idle(2); };
 }
 Step F1() {
-    return [](Script& s) { s.extendedKey(kF1Scan).idle(2); };
+    return [](Script& s) { s.extendedKey(test::F1Scan()).idle(2); };
 }
 Step ClickAt(test::Point p) {
     return [p](Script& s) { Click(s, p).idle(2); };
@@ -53,14 +53,7 @@ Step Answer(const steps::Question& q, int which) {
 }
 // The help pages' bar: Prev, Quit, Next.
 Step HelpBar(int which) {
-    return ClickAt(test::AnswerPoint("", "Prev", "Quit", "Next", which));
-}
-
-// Three icons of 32 x 20, the size of the icon the program starts with.
-Bytes ThreeIcons() {
-    return test::Concat({test::Picture(test::Pattern(32, 20, 1)),
-                         test::Picture(test::Pattern(32, 20, 2)),
-                         test::Picture(test::Pattern(32, 20, 3))});
+    return ClickAt(test::HelpBarPoint(which));
 }
 
 // A session: its folder holds ICONS.ICN; setUp brings the screen to where
@@ -91,9 +84,7 @@ Played Play(const Step& setUp, const std::vector<Step>& steps) {
 // The two sessions went alike, step by step.
 void ExpectAlike(const Played& clicked, const Played& keyed) {
     EXPECT_EQ(clicked.code, keyed.code);
-    ASSERT_EQ(clicked.frames.size(), keyed.frames.size()) << "looks taken";
-    for (std::size_t k = 0; k < clicked.frames.size(); ++k)
-        EXPECT_TRUE(test::SameFrame(clicked.frames[k], keyed.frames[k])) << "after step " << k + 1;
+    if (!test::ExpectSameFrames(clicked.frames, keyed.frames, "after step")) return;
     EXPECT_EQ(clicked.file, keyed.file);
 }
 
@@ -221,11 +212,11 @@ TEST(Shortcuts, ActOnlyOnTheMainScreenAtRest) {
         s.text("A2").key(kCtrlS).key(kCtrlZ).text(".ICN").key(13).idle(2);
     };
     const Step shortcuts = [](Script& s) {
-        s.text("2").key(kCtrlS).key(kCtrlQ).extendedKey(kF1Scan).idle(2);
+        s.text("2").key(kCtrlS).key(kCtrlQ).extendedKey(test::F1Scan()).idle(2);
     };
     // The other shortcuts: only Exit's own confirms it.
     const Step notExits = [](Script& s) {
-        s.text("2").key(kCtrlS).key(kCtrlZ).extendedKey(kF1Scan).idle(2);
+        s.text("2").key(kCtrlS).key(kCtrlZ).extendedKey(test::F1Scan()).idle(2);
     };
     const Step nothing = [](Script& s) { s.idle(2); };
     const std::vector<Case> cases{

@@ -14,6 +14,7 @@
 #include "support/file_command_steps.hpp"
 #include "support/main_screen_points.hpp"
 #include "support/program_run.hpp"
+#include "support/shortcut_keys.hpp"
 
 namespace kelp {
 namespace {
@@ -91,7 +92,7 @@ TEST(WindowTitle, FollowsEveryCommandThatChangesTheDocument) {
         {"the icon number typed", [](Script& s) { steps::ChooseIcon(s, 2); }, title("MY.ICN #2 *")},
         {"saved with Ctrl+S",
          [](Script& s) {
-             s.key(19).idle(2);
+             s.key(test::kCtrlS).idle(2);
              steps::Answer(s, steps::kVerifySave, 1);
          },
          title("MY.ICN #2")},

@@ -24,14 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Bytes;
-
-// Three icons of 32 x 20, the size of the empty icon the program starts
-// with, so a Save over one of them is taken.
-Bytes ThreeIcons() {
-    return test::Concat({test::Picture(test::Pattern(32, 20, 1)),
-                         test::Picture(test::Pattern(32, 20, 2)),
-                         test::Picture(test::Pattern(32, 20, 3))});
-}
+using test::ThreeIcons;
 
 struct Outcome {
     int code = 0;

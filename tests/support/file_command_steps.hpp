@@ -120,6 +120,14 @@ inline void UseFile(Script& s, std::string_view name) {
     Click(s, kFileName);
     s.text(name).key(13).idle(2);
 }
+// An empty name, which opens the file selector.
+inline void Browse(Script& s) {
+    UseFile(s, "");
+}
+// Entry k of the first column of the selector's list, counted from 1.
+inline void ClickEntry(Script& s, int k) {
+    Click(s, SelectorEntry(k)).idle(2);
+}
 // A typed file name that does not exist yet, answered "Yes" to make it.
 inline void UseNewFile(Script& s, std::string_view name) {
     UseFile(s, name);

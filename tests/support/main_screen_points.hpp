@@ -152,6 +152,11 @@ inline Point AnswerPoint(std::string_view message, std::string_view left, std::s
     const Rect r = AnswerRect(message, left, centre, right, which, maxY);
     return {(r.x1 + r.x2) / 2, r.y2 - 6};
 }
+// The help pages' bar, a box without a message: where a user clicks its
+// button which, 1 Prev, 2 Quit, 3 Next.
+inline Point HelpBarPoint(int which, int maxY = 349) {
+    return AnswerPoint("", "Prev", "Quit", "Next", which, maxY);
+}
 // The file selector's list box lies from (110, 72) (src/ui/file_selector.cpp):
 // entry k of its first column, counted from 1, from y 74 + 12 (k - 1) to
 // 85 + 12 (k - 1). Where a user clicks it.

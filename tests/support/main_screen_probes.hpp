@@ -133,9 +133,15 @@ inline ::testing::AssertionResult FileTypeMenuUp(const Graphics& g) {
 }
 
 // The icon choice table is up: the face of its bar at the screen's bottom
-// (src/icons/icon_choice_table.cpp). kChoiceTableExit is its Exit button.
+// (src/icons/icon_choice_table.cpp). The bar's buttons, First Page,
+// Append, Exit and Next Page, where a user clicks them: inside each button's
+// rectangle (src/icons/icon_choice_table_layout.hpp) from the bar's corner at
+// (140, 310).
 inline constexpr Point kChoiceTableBar{145, 345};
+inline constexpr Point kChoiceTableFirstPage{166, 329};
+inline constexpr Point kChoiceTableAppend{268, 329};
 inline constexpr Point kChoiceTableExit{366, 325};
+inline constexpr Point kChoiceTableNextPage{466, 329};
 inline ::testing::AssertionResult ChoiceTableUp(const Graphics& g) {
     return PixelShows(g, kChoiceTableBar, 6, "the table's bar");
 }
