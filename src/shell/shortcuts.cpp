@@ -6,14 +6,9 @@
 namespace kelp {
 
 std::optional<Command> TakeShortcut(Keyboard& keyboard) {
-    while (keyboard.waiting() > 0) {
-        DosKey key{keyboard.readKey(), 0};
-        if (key.extended()) {
-            if (keyboard.waiting() == 0) break;
-            key.scan = keyboard.readKey();
-        }
+    while (const std::optional<DosKey> key = keyboard.TakeWaitingKey()) {
         for (const Shortcut& shortcut : kShortcuts) {
-            if (shortcut.key.code == key.code && shortcut.key.scan == key.scan) {
+            if (shortcut.key.code == key->code && shortcut.key.scan == key->scan) {
                 return shortcut.command;
             }
         }

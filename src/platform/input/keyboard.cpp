@@ -10,15 +10,20 @@ bool Keyboard::keyPressed() {
     return !queue_.empty();
 }
 
-bool Keyboard::TakeWaiting(std::uint8_t code) {
-    while (!queue_.empty()) {
-        const std::uint8_t front = queue_.front();
+std::optional<DosKey> Keyboard::TakeWaitingKey() {
+    if (queue_.empty()) return std::nullopt;
+    DosKey key{queue_.front(), 0};
+    queue_.pop_front();
+    if (key.extended() && !queue_.empty()) {
+        key.scan = queue_.front();
         queue_.pop_front();
-        if (front == 0) {
-            if (!queue_.empty()) queue_.pop_front();  // the scan code
-        } else if (front == code) {
-            return true;
-        }
+    }
+    return key;
+}
+
+bool Keyboard::TakeWaiting(std::uint8_t code) {
+    while (const std::optional<DosKey> key = TakeWaitingKey()) {
+        if (!key->extended() && key->code == code) return true;
     }
     return false;
 }

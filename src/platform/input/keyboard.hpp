@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
+
+#include "platform/input/key_codes.hpp"
 
 namespace kelp {
 
@@ -39,6 +42,9 @@ public:
     // it was among them. An extended key's two codes count as one key, so
     // its scan code never matches.
     bool TakeWaiting(std::uint8_t code);
+    // The next key already waiting, without polling for more: a character,
+    // or an extended key's 0 with its scan code.
+    std::optional<DosKey> TakeWaitingKey();
     // The next key code, polling until one arrives.
     std::uint8_t readKey();
 
