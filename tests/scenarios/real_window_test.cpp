@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/file_command_steps.hpp"
 #include "support/shell_command.hpp"
 #include "support/temp_dir.hpp"
 #include "support/x_close.hpp"
@@ -213,8 +214,14 @@ TEST_F(RealWindow, DrawsAPixelAndLeavesThroughExit) {
 
     // Exit with unsaved work: the question, then "Exit Anyway", then the
     // information box's "Continue".
+    // Each click waits for the screen it answers: a click that comes before
+    // its question is up is discarded, as the design's buttons discard it.
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
     Click(40, 244);
+    const test::Rect question = test::steps::BoxOf(test::steps::kUnsavedExit);
+    ASSERT_TRUE(ShotShowing(question.x1, question.y1, kWhite).has_value()) << "the question";
     Click(240, 185);
+    ASSERT_TRUE(ShotShowing(190, 85, kWhite).has_value()) << "the information box";
     Click(319, 285);
     EXPECT_EQ(WaitForExit(5000ms), 0);
 }
