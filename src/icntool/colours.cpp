@@ -70,6 +70,13 @@ std::string HexOf(const Colour& colour) {
     return text;
 }
 
+std::map<std::uint32_t, std::uint8_t> ColourNumberOf(const Colours& colours) {
+    std::map<std::uint32_t, std::uint8_t> numberOf;
+    for (int c = 15; c >= 0; --c)
+        numberOf[ColourKey(colours[std::size_t(c)])] = static_cast<std::uint8_t>(c);
+    return numberOf;
+}
+
 std::string PixelText(const std::uint8_t* rgba) {
     const std::string hex = HexOf(Colour{rgba[0], rgba[1], rgba[2]});
     return rgba[3] == 255 ? hex : hex + " with alpha " + std::to_string(rgba[3]);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "palette/palette_table.hpp"
@@ -34,6 +35,18 @@ Result<Colours> ColoursFor(const std::string* paletteFile);
 
 // "#RRGGBB".
 std::string HexOf(const Colour& colour);
+
+// A colour as one number, 0xRRGGBB, for looking it up.
+constexpr std::uint32_t ColourKey(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
+}
+constexpr std::uint32_t ColourKey(const Colour& c) {
+    return ColourKey(c.red, c.green, c.blue);
+}
+
+// The colour number of each of the colours, by ColourKey: a colour that two
+// numbers share is the lower one.
+std::map<std::uint32_t, std::uint8_t> ColourNumberOf(const Colours& colours);
 
 // "#RRGGBB" of an RGBA pixel (4 bytes), followed by " with alpha A" when it
 // is not fully opaque.

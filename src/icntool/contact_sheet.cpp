@@ -64,17 +64,14 @@ public:
     // The colour numbers of the pixels when each is one of the colours (a
     // colour two numbers share is the lower one).
     std::optional<std::vector<std::uint8_t>> Numbers(const Colours& colours) const {
-        const auto key = [](const Colour& c) { return (c.red << 16) | (c.green << 8) | c.blue; };
-        std::map<int, std::uint8_t> numberOf;
-        for (int c = 15; c >= 0; --c)
-            numberOf[key(colours[std::size_t(c)])] = static_cast<std::uint8_t>(c);
+        const std::map<std::uint32_t, std::uint8_t> numberOf = ColourNumberOf(colours);
         std::vector<std::uint8_t> numbers;
         numbers.reserve(pixels_.size());
         std::optional<Colour> last;
         std::uint8_t lastNumber = 0;
         for (const Colour& c : pixels_) {
             if (last != c) {
-                const auto found = numberOf.find(key(c));
+                const auto found = numberOf.find(ColourKey(c));
                 if (found == numberOf.end()) return std::nullopt;
                 last = c;
                 lastNumber = found->second;

@@ -23,10 +23,6 @@ namespace kelp::icntool {
 
 namespace {
 
-std::uint32_t Key(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
-}
-
 // How colours that are none of the 16 are taken: a fully transparent pixel
 // as the colour number transparent, any other opaque colour, with nearest,
 // as the nearest of the 16 (counted in changed).
@@ -42,13 +38,12 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
                                                 const std::string& colourSource,
                                                 const ColourMatching& matching, int& changed,
                                                 Streams& io) {
-    std::map<std::uint32_t, std::uint8_t> numberOf;
+    const std::map<std::uint32_t, std::uint8_t> numberOf = ColourNumberOf(colours);
+    // The higher numbers of a colour two or more numbers share.
     std::map<std::uint32_t, std::vector<int>> shared;
-    for (int c = 15; c >= 0; --c) {
-        const Colour& colour = colours[std::size_t(c)];
-        const std::uint32_t key = Key(colour.red, colour.green, colour.blue);
-        if (numberOf.contains(key)) shared[key].push_back(numberOf[key]);
-        numberOf[key] = static_cast<std::uint8_t>(c);
+    for (int c = 0; c < 16; ++c) {
+        const std::uint32_t key = ColourKey(colours[std::size_t(c)]);
+        if (numberOf.at(key) != c) shared[key].push_back(c);
     }
     const NearestColours nearest(colours);
     std::map<std::uint32_t, std::uint8_t> nearestOf;  // of the colours seen that are none of them
@@ -59,7 +54,7 @@ Result<std::vector<std::uint8_t>> ColourNumbers(const RgbaPicture& picture, cons
         for (int x = 0; x < picture.width; ++x) {
             const std::uint8_t* p = &picture.rgba[(std::size_t(y) * picture.width + x) * 4];
             const Colour colour{p[0], p[1], p[2]};
-            const std::uint32_t key = Key(p[0], p[1], p[2]);
+            const std::uint32_t key = ColourKey(p[0], p[1], p[2]);
             if (p[3] == 0 && matching.transparent) {
                 numbers.push_back(static_cast<std::uint8_t>(*matching.transparent));
                 continue;
