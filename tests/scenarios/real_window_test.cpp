@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -127,6 +128,12 @@ protected:
         if (pid > 0) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
+        }
+        // What the program said, to tell why a test failed (an exit code of
+        // 1 under the sanitizers is their report).
+        if (HasFailure()) {
+            std::ifstream said(dir / "stderr.txt");
+            std::cerr << "the program's standard error:\n" << said.rdbuf() << '\n';
         }
     }
 
