@@ -37,7 +37,7 @@ set(KELP_WEB_EXPORTS _main _kelp_web_motion _kelp_web_button _kelp_web_key _kelp
 string(REPLACE ";" "," KELP_WEB_EXPORTS "${KELP_WEB_EXPORTS}")
 target_link_options(kelp PRIVATE
   -fexceptions
-  -sASYNCIFY -sASYNCIFY_IMPORTS=[kelp_web_wait]
+  -sASYNCIFY -sASYNCIFY_IMPORTS=[kelp_web_wait] -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
   -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_FUNCTIONS=[${KELP_WEB_EXPORTS}] -sEXPORTED_RUNTIME_METHODS=[FS]
