@@ -16,15 +16,19 @@ set(allowed_icons    "icons;editor;ui;iconlib;icn;platform")
 set(allowed_palette  "palette;ui;iconlib;icn;platform")
 set(allowed_shell    "shell;palette;icons;editor;ui;iconlib;icn;platform")
 set(allowed_sdl      "sdl;platform")
-set(allowed_main     "shell;sdl;platform")
+set(allowed_web      "web;platform")
+set(allowed_main     "shell;sdl;web;platform")
 set(allowed_icntool  "icntool;palette;iconlib;icn;platform")
 
-# The layer a path under src/ belongs to. The SDL backend is a layer of its
-# own: only the entry point may use it.
+# The layer a path under src/ belongs to. The SDL and the web backends are
+# layers of their own: only the entry points (main.cpp for the window,
+# web_main.cpp for the web page) may use them.
 function(layer_of path out)
   if(path MATCHES "^platform/backend/sdl/")
     set(${out} sdl PARENT_SCOPE)
-  elseif(path STREQUAL "main.cpp")
+  elseif(path MATCHES "^platform/backend/web/")
+    set(${out} web PARENT_SCOPE)
+  elseif(path STREQUAL "main.cpp" OR path STREQUAL "web_main.cpp")
     set(${out} main PARENT_SCOPE)
   elseif(path MATCHES "^([a-z]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)

@@ -65,7 +65,9 @@ void MainLoop::Settle(bool awaitRelease) {
 }
 
 void MainLoop::ShowTitle() {
-    screen_.context().platform.backend.setTitle(WindowTitle(screen_.document()));
+    Backend& backend = screen_.context().platform.backend;
+    backend.setTitle(WindowTitle(screen_.document()));
+    backend.setDocumentFile(screen_.document().iconFile.path());
 }
 
 }  // namespace kelp

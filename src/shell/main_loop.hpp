@@ -41,6 +41,7 @@ private:
     // After a command (or a dropped file): the release awaited when asked,
     // keys and dropped files let go, the title brought up to date.
     void Settle(bool awaitRelease);
+    // The window's title, and the document's file the display is told of.
     void ShowTitle();
 
     MainScreen& screen_;

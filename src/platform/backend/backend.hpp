@@ -47,6 +47,15 @@ public:
     }
     const std::string& title() const { return title_; }
 
+    // The path of the icon file the title names, for a display that offers
+    // the file itself (the web page's Download). Told only when it changes.
+    void setDocumentFile(std::string_view path) {
+        if (path == documentFile_) return;
+        documentFile_ = path;
+        documentFileChanged();
+    }
+    const std::string& documentFile() const { return documentFile_; }
+
     // Files dropped on the window, oldest first, as paths of the file
     // system; they wait until the program takes them.
     bool fileDropped() const { return !droppedFiles_.empty(); }
@@ -70,6 +79,8 @@ protected:
     virtual void attached() {}
     // The title has changed; title() holds the new one.
     virtual void titleChanged() {}
+    // The document's file has changed; documentFile() holds the new one.
+    virtual void documentFileChanged() {}
 
     const Graphics* graphics_ = nullptr;
     MouseDriver* mouse_ = nullptr;
@@ -79,6 +90,7 @@ private:
     bool closeRequested_ = false;
     bool closeEndsWait_ = false;
     std::string title_;
+    std::string documentFile_;
     std::deque<std::string> droppedFiles_;
 };
 
