@@ -3,12 +3,12 @@
 // profile and talks to it over its debugging pipe (fds 3 and 4, one JSON
 // message per NUL-terminated record). Every wait has a timeout, so a caller
 // never hangs on a browser that stopped answering.
-import { spawn } from 'node:child_process';
+import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-export { serveFolder } from './static_server.mjs';
+export {serveFolder} from './static_server.mjs';
 
 export class TimeoutError extends Error {}
 
@@ -40,7 +40,7 @@ function chromiumPath() {
 export class Browser {
     // Starts Chromium. userDataDir: a profile folder to use (kept at close);
     // without it a fresh one is made and removed at close.
-    static async launch({ userDataDir = null, windowSize = [1400, 1100], timeout = 20000 } = {}) {
+    static async launch({userDataDir = null, windowSize = [1400, 1100], timeout = 20000} = {}) {
         const executable = chromiumPath();
         if (executable === null) throw new Error('no chromium on PATH (or set KELP_CHROMIUM)');
         const ownProfile = userDataDir === null;
@@ -98,16 +98,14 @@ export class Browser {
             }
         });
         this.exited.then(() => {
-            for (const { reject, method } of this.pending.values()) {
+            for (const {reject, method} of this.pending.values()) {
                 reject(new Error(`Chromium ended before answering ${method}`));
             }
             this.pending.clear();
         });
     }
 
-    stderrTail() {
-        return this.stderr.trim().split('\n').slice(-10).join('\n');
-    }
+    stderrTail() { return this.stderr.trim().split('\n').slice(-10).join('\n'); }
 
     receive(message) {
         if (message.id !== undefined) {
@@ -121,7 +119,8 @@ export class Browser {
             }
             return;
         }
-        for (const listener of [...this.listeners]) listener(message);
+        for (const listener of [...this.listeners])
+            listener(message);
     }
 
     // Sends a command (to the browser, or to the session given) and resolves
@@ -131,10 +130,10 @@ export class Browser {
             return Promise.reject(new Error(`browser closed: ${method}`));
         }
         const id = this.nextId++;
-        const message = { id, method, params };
+        const message = {id, method, params};
         if (sessionId) message.sessionId = sessionId;
         const answer = new Promise((resolve, reject) => {
-            this.pending.set(id, { resolve, reject, method });
+            this.pending.set(id, {resolve, reject, method});
         });
         this.writer.write(`${JSON.stringify(message)}\0`);
         return withTimeout(answer, timeout, method).finally(() => this.pending.delete(id));
@@ -153,7 +152,7 @@ export class Browser {
     // Resolves with the params of the first event of that name (from that
     // session, when one is given) that test accepts; starts listening at
     // once, so call it before the command that causes the event.
-    waitFor(method, { sessionId, test = () => true, timeout = 30000 } = {}) {
+    waitFor(method, {sessionId, test = () => true, timeout = 30000} = {}) {
         let off = () => {};
         const seen = new Promise((resolve) => {
             off = this.on(method, (params, from) => {
@@ -166,9 +165,9 @@ export class Browser {
 
     // A new tab attached with a flat session: { targetId, sessionId }.
     async newTarget(url = 'about:blank') {
-        const { targetId } = await this.send('Target.createTarget', { url });
-        const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-        return { targetId, sessionId };
+        const {targetId} = await this.send('Target.createTarget', {url});
+        const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
+        return {targetId, sessionId};
     }
 
     // Browser.close, then a kill if it does not end; the profile folder made
@@ -185,7 +184,7 @@ export class Browser {
             }
         }
         if (this.ownProfile) {
-            fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 3 });
+            fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 3});
         }
     }
 }

@@ -16,10 +16,11 @@ export function readFrameFile(file) {
     const height = bytes.readUInt16LE(at + 2);
     at += 4;
     const colours = [];
-    for (let c = 0; c < 16; ++c, at += 3) colours.push([bytes[at], bytes[at + 1], bytes[at + 2]]);
+    for (let c = 0; c < 16; ++c, at += 3)
+        colours.push([bytes[at], bytes[at + 1], bytes[at + 2]]);
     const pixels = new Uint8Array(bytes.subarray(at, at + width * height));
     if (pixels.length !== width * height) throw new Error(`${file}: cut short`);
-    return { width, height, colours, pixels };
+    return {width, height, colours, pixels};
 }
 
 // The canvas's RGBA pixels as colour numbers of the 16 colours given:
@@ -40,32 +41,35 @@ export function toColourNumbers(rgba, width, height, colours) {
         if (c === undefined) {
             pixels[i] = 255;
             if (unmatched++ === 0) {
-                firstUnmatched = { x: i % width, y: Math.trunc(i / width), rgba: [r, g, b, a] };
+                firstUnmatched = {x: i % width, y: Math.trunc(i / width), rgba: [r, g, b, a]};
             }
         } else {
             pixels[i] = c;
         }
     }
-    return { pixels, unmatched, firstUnmatched };
+    return {pixels, unmatched, firstUnmatched};
 }
 
 // What differs between the page's frame and the reference's, as text, or
 // null when they are the same byte for byte.
 export function frameDifference(page, reference) {
     if (page.width !== reference.width || page.height !== reference.height) {
-        return `the canvas is ${page.width}x${page.height}, the reference ${reference.width}x${reference.height}`;
+        const {width, height} = reference;
+        return `the canvas is ${page.width}x${page.height}, the reference ${width}x${height}`;
     }
     const problems = [];
     if (page.unmatched > 0) {
-        const { x, y, rgba } = page.firstUnmatched;
+        const {x, y, rgba} = page.firstUnmatched;
+        const colour = rgba.join(', ');
         problems.push(
-            `${page.unmatched} pixels are none of the 16 colours, the first at (${x}, ${y}): rgba(${rgba.join(', ')})`,
+            `${page.unmatched} pixels are none of the 16 colours, ` +
+                `the first at (${x}, ${y}): rgba(${colour})`,
         );
     }
-    const { width } = page;
+    const {width} = page;
     let differing = 0;
     let first = -1;
-    const box = { x1: width, y1: page.height, x2: -1, y2: -1 };
+    const box = {x1: width, y1: page.height, x2: -1, y2: -1};
     for (let i = 0; i < page.pixels.length; ++i) {
         if (page.pixels[i] === reference.pixels[i]) continue;
         if (differing++ === 0) first = i;
@@ -80,9 +84,11 @@ export function frameDifference(page, reference) {
         const x = first % width;
         const y = Math.trunc(first / width);
         const shown = page.pixels[first] === 255 ? 'no colour' : `colour ${page.pixels[first]}`;
+        const wanted = reference.pixels[first];
         problems.push(
             `${differing} pixels differ within (${box.x1}, ${box.y1})-(${box.x2}, ${box.y2}); ` +
-                `the first at (${x}, ${y}): the canvas shows ${shown}, the reference colour ${reference.pixels[first]}`,
+                `the first at (${x}, ${y}): the canvas shows ${shown}, ` +
+                `the reference colour ${wanted}`,
         );
     }
     return problems.length ? problems.join('; ') : null;
@@ -95,6 +101,7 @@ export function bytesDifference(got, wanted) {
     const b = Buffer.from(wanted);
     if (a.equals(b)) return null;
     let i = 0;
-    while (i < a.length && i < b.length && a[i] === b[i]) ++i;
+    while (i < a.length && i < b.length && a[i] === b[i])
+        ++i;
     return `${a.length} bytes against ${b.length}, the first difference at byte ${i}`;
 }

@@ -3,10 +3,13 @@
 // canvas at the centre of a frame pixel's square, keys, and the page's own
 // window.kelpPage for when the program has settled, its frame and its
 // folder.
-import { frameDifference, toColourNumbers } from './frames.mjs';
-import { sleep, withTimeout } from './cdp.mjs';
+import {sleep, withTimeout} from './cdp.mjs';
+import {frameDifference, toColourNumbers} from './frames.mjs';
 
-const kButtonBits = { left: 1, right: 2 };
+const kButtonBits = {
+    left: 1,
+    right: 2
+};
 
 // The key event a DOS key code comes from: printable ASCII as its
 // character, the named keys the program reads, Ctrl with a letter for 1-26.
@@ -19,7 +22,7 @@ export function keyEventFor(code) {
     }[code];
     if (named) {
         const [key, keyCode, vk, text] = named;
-        return { key, code: keyCode, windowsVirtualKeyCode: vk, text, modifiers: 0 };
+        return {key, code: keyCode, windowsVirtualKeyCode: vk, text, modifiers: 0};
     }
     if (code >= 1 && code <= 26) {
         const letter = String.fromCharCode(64 + code);
@@ -49,7 +52,13 @@ export function keyEventFor(code) {
             keyCode = 'Period';
             vk = 190;
         }
-        return { key: character, code: keyCode, windowsVirtualKeyCode: vk, text: character, modifiers: 0 };
+        return {
+            key: character,
+            code: keyCode,
+            windowsVirtualKeyCode: vk,
+            text: character,
+            modifiers: 0
+        };
     }
     throw new Error(`no key event for DOS code ${code}`);
 }
@@ -64,7 +73,7 @@ export class KelpTab {
     }
 
     static async open(browser) {
-        const { targetId, sessionId } = await browser.newTarget();
+        const {targetId, sessionId} = await browser.newTarget();
         const tab = new KelpTab(browser, sessionId, targetId);
         await tab.send('Page.enable');
         await tab.send('Runtime.enable');
@@ -79,12 +88,13 @@ export class KelpTab {
     async evaluate(expression, timeout = 30000) {
         const answer = await this.send(
             'Runtime.evaluate',
-            { expression, awaitPromise: true, returnByValue: true },
+            {expression, awaitPromise: true, returnByValue: true},
             timeout,
         );
         if (answer.exceptionDetails) {
             const details = answer.exceptionDetails;
-            throw new Error(`in the page: ${details.exception?.description ?? details.text}\n  (${expression})`);
+            const what = details.exception?.description ?? details.text;
+            throw new Error(`in the page: ${what}\n  (${expression})`);
         }
         return answer.result.value;
     }
@@ -93,22 +103,26 @@ export class KelpTab {
     // frame and for it to settle. Resolves with the navigation's start and
     // the page's performance.now() at its first frame.
     async load(url = null, timeout = 30000) {
-        const loaded = this.browser.waitFor('Page.loadEventFired', { sessionId: this.sessionId, timeout });
+        const loaded =
+            this.browser.waitFor('Page.loadEventFired', {sessionId: this.sessionId, timeout});
         const started = performance.now();
-        if (url === null) await this.send('Page.reload', { ignoreCache: true });
-        else await this.send('Page.navigate', { url });
+        if (url === null)
+            await this.send('Page.reload', {ignoreCache: true});
+        else
+            await this.send('Page.navigate', {url});
         await loaded;
         this.position = null;
         this.held = 0;
         const firstFrame = await this.whenStarted(timeout);
-        return { started, firstFrame };
+        return {started, firstFrame};
     }
 
     // Waits for window.kelpPage, its first frame and the program at rest;
     // resolves with performance.now() at the first frame.
     async whenStarted(timeout = 30000) {
         const deadline = Date.now() + timeout;
-        while (!(await this.evaluate('typeof window.kelpPage === "object" && window.kelpPage !== null'))) {
+        while (!(await this.evaluate(
+            'typeof window.kelpPage === "object" && window.kelpPage !== null'))) {
             if (Date.now() > deadline) throw new Error('the page has no window.kelpPage');
             await sleep(20);
         }
@@ -121,13 +135,18 @@ export class KelpTab {
     // there is nothing left to settle). Resolves with 'settled' or 'ended'.
     settled(timeout = 15000) {
         return this.evaluate(
-            `Promise.race([
-                window.kelpPage.settled().then(() => 'settled'),
-                new Promise((resolve) => {
-                    const check = () => window.kelpPage.ended ? resolve('ended') : setTimeout(check, 25);
-                    check();
-                }),
-            ])`,
+            `new Promise((resolve) => {
+                let timer = 0;
+                const check = () => {
+                    if (window.kelpPage.ended) resolve('ended');
+                    else timer = setTimeout(check, 25);
+                };
+                window.kelpPage.settled().then(() => {
+                    clearTimeout(timer);
+                    resolve('settled');
+                });
+                if (timer === 0) timer = setTimeout(check, 25);
+            })`,
             timeout,
         );
     }
@@ -152,7 +171,7 @@ export class KelpTab {
     }
 
     async mouse(type, button) {
-        const { x, y } = this.position;
+        const {x, y} = this.position;
         const heldName = Object.keys(kButtonBits).find((name) => this.held & kButtonBits[name]);
         await this.send('Input.dispatchMouseEvent', {
             type,
@@ -171,7 +190,7 @@ export class KelpTab {
     // The mouse to a page position outside the canvas (for a click on the
     // page's own controls, or to leave the canvas alone).
     async moveToPage(x, y) {
-        this.position = { x, y };
+        this.position = {x, y};
         await this.mouse('mouseMoved');
     }
     async press(button = 'left') {
@@ -184,9 +203,9 @@ export class KelpTab {
     }
     async key(code) {
         const event = keyEventFor(code);
-        await this.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
-        const { text, ...up } = event;
-        await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...up });
+        await this.send('Input.dispatchKeyEvent', {type: 'keyDown', ...event});
+        const {text, ...up} = event;
+        await this.send('Input.dispatchKeyEvent', {type: 'keyUp', ...up});
     }
 
     // A click of the left button on the page element that selector finds.
@@ -220,15 +239,15 @@ export class KelpTab {
             }
             return btoa(text);
         })()`);
-        return { width: c.width, height: c.height, rgba: Buffer.from(base64, 'base64') };
+        return {width: c.width, height: c.height, rgba: Buffer.from(base64, 'base64')};
     }
 
     // What differs between the canvas, taken to the reference's colours, and
     // the reference frame (null when nothing does).
     async differenceFrom(reference) {
-        const { width, height, rgba } = await this.rgba();
+        const {width, height, rgba} = await this.rgba();
         const numbers = toColourNumbers(rgba, width, height, reference.colours);
-        return frameDifference({ width, height, ...numbers }, reference);
+        return frameDifference({width, height, ...numbers}, reference);
     }
 
     // Plays the steps, settling after each event; at each frame step the
@@ -237,26 +256,30 @@ export class KelpTab {
     async play(steps, referenceFrames) {
         const differences = [];
         for (const [op, ...args] of steps) {
-            if (op === 'move') await this.moveTo(args[0], args[1]);
-            else if (op === 'press') await this.press(args[0]);
-            else if (op === 'release') await this.release(args[0]);
-            else if (op === 'key') await this.key(args[0]);
-            else if (op === 'idle') continue;
+            if (op === 'move')
+                await this.moveTo(args[0], args[1]);
+            else if (op === 'press')
+                await this.press(args[0]);
+            else if (op === 'release')
+                await this.release(args[0]);
+            else if (op === 'key')
+                await this.key(args[0]);
+            else if (op === 'idle')
+                continue;
             else if (op === 'frame') {
                 await this.settled();
                 const difference = await this.differenceFrom(referenceFrames[args[0]]);
                 if (difference !== null) differences.push(`frame '${args[0]}': ${difference}`);
                 continue;
-            } else throw new Error(`no step '${op}'`);
+            } else
+                throw new Error(`no step '${op}'`);
             await this.settled();
         }
         return differences;
     }
 
     // The program's working folder, through the page.
-    folderFiles() {
-        return this.evaluate('Array.from(window.kelpPage.folderFiles())');
-    }
+    folderFiles() { return this.evaluate('Array.from(window.kelpPage.folderFiles())'); }
     async readFile(name) {
         const base64 = await this.evaluate(`(() => {
             const bytes = window.kelpPage.readFile(${JSON.stringify(name)});

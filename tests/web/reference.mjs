@@ -2,13 +2,13 @@
 // Runs the native reference tool over a list of steps: the program's own
 // headless run, in a working folder of its own, with the frames the steps
 // take and the files it leaves.
-import { execFile } from 'node:child_process';
+import {execFile} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { readFrameFile } from './frames.mjs';
-import { scriptText } from './steps.mjs';
+import {readFrameFile} from './frames.mjs';
+import {scriptText} from './steps.mjs';
 
 export class Reference {
     // tool: the web_reference program; icons: the Kelp.ICN it starts with.
@@ -26,14 +26,19 @@ export class Reference {
         const frames = path.join(top, 'frames');
         fs.mkdirSync(folder);
         fs.mkdirSync(frames);
-        for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
+        for (const [name, bytes] of Object.entries(files))
+            fs.writeFileSync(path.join(folder, name), bytes);
         const script = path.join(top, 'steps.txt');
         fs.writeFileSync(script, scriptText(steps, frames));
         const output = await new Promise((resolve, reject) => {
-            execFile(this.tool, [this.icons, folder, script], { timeout: 60000 }, (error, stdout, stderr) => {
-                if (error) reject(new Error(`${this.tool}: ${error.message}\n${stderr}`));
-                else resolve(stdout);
-            });
+            execFile(
+                this.tool, [this.icons, folder, script], {timeout: 60000},
+                (error, stdout, stderr) => {
+                    if (error)
+                        reject(new Error(`${this.tool}: ${error.message}\n${stderr}`));
+                    else
+                        resolve(stdout);
+                });
         });
         const [first, ...rest] = output.split('\n');
         const result = {
@@ -44,10 +49,11 @@ export class Reference {
                 const file = path.join(folder, name);
                 return fs.existsSync(file) ? fs.readFileSync(file) : null;
             },
-            dispose: () => fs.rmSync(top, { recursive: true, force: true }),
+            dispose: () => fs.rmSync(top, {recursive: true, force: true}),
         };
         for (const [op, label] of steps) {
-            if (op === 'frame') result.frames[label] = readFrameFile(path.join(frames, `${label}.frame`));
+            if (op === 'frame')
+                result.frames[label] = readFrameFile(path.join(frames, `${label}.frame`));
         }
         return result;
     }

@@ -36,7 +36,8 @@ export function fileFor(root, urlPath) {
 
 function inside(root, file) {
     const relative = path.relative(root, file);
-    return !(relative === '..' || relative.startsWith(`..${path.sep}`) || path.isAbsolute(relative));
+    return !(
+        relative === '..' || relative.startsWith(`..${path.sep}`) || path.isAbsolute(relative));
 }
 
 // Serves folder; resolves with { url, port, close() } once it listens.
@@ -44,7 +45,7 @@ export function serveFolder(folder) {
     const root = fs.realpathSync(folder);
     const server = http.createServer((request, response) => {
         const refuse = (code) => {
-            response.writeHead(code, { 'Content-Type': 'text/plain' });
+            response.writeHead(code, {'Content-Type': 'text/plain'});
             response.end(`${code}\n`);
         };
         if (request.method !== 'GET' && request.method !== 'HEAD') return refuse(405);
@@ -71,15 +72,14 @@ export function serveFolder(folder) {
     return new Promise((resolve, reject) => {
         server.once('error', reject);
         server.listen(0, '127.0.0.1', () => {
-            const { port } = server.address();
+            const {port} = server.address();
             resolve({
                 port,
                 url: `http://127.0.0.1:${port}/`,
-                close: () =>
-                    new Promise((done) => {
-                        server.closeAllConnections?.();
-                        server.close(() => done());
-                    }),
+                close: () => new Promise((done) => {
+                    server.closeAllConnections?.();
+                    server.close(() => done());
+                }),
             });
         });
     });

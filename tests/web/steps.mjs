@@ -6,21 +6,45 @@
 // with frame pixels for places. Below them, places on the main screen in
 // 640 x 350 and the steps a user takes for the commands the cases use.
 
-export const cell = (column, row) => ({ x: 114 + 13 * (column - 1), y: 42 + 13 * (row - 1) });
-export const swatchCentre = (colour) => ({ x: 40 * colour + 20, y: 330 });
+export const cell = (column, row) => ({x: 114 + 13 * (column - 1), y: 42 + 13 * (row - 1)});
+export const swatchCentre = (colour) => ({x: 40 * colour + 20, y: 330});
 
 // Where the pointer rests while a case looks at the screen: over the colour
 // bar's far right end (640 x 350) or the lowest row's (640 x 480).
-export const park = (maxY = 349) => ({ x: 637, y: maxY - 1 });
+export const park = (maxY = 349) => ({x: 637, y: maxY - 1});
 
-export const kLineTool = { x: 614, y: 75 };
-export const kExit = { x: 40, y: 244 };
-export const kSave = { x: 24, y: 217 };
-export const kLoad = { x: 63, y: 217 };
-export const kFileName = { x: 43, y: 165 };
-export const kVideoModeMenu = { x: 221, y: 8 };
-export const kVgaHi = { x: 254, y: 72 };
-export const kInfoContinue = { x: 319, y: 285 };
+export const kLineTool = {
+    x: 614,
+    y: 75
+};
+export const kExit = {
+    x: 40,
+    y: 244
+};
+export const kSave = {
+    x: 24,
+    y: 217
+};
+export const kLoad = {
+    x: 63,
+    y: 217
+};
+export const kFileName = {
+    x: 43,
+    y: 165
+};
+export const kVideoModeMenu = {
+    x: 221,
+    y: 8
+};
+export const kVgaHi = {
+    x: 254,
+    y: 72
+};
+export const kInfoContinue = {
+    x: 319,
+    y: 285
+};
 
 // The program's questions, as its message boxes lay them out.
 export const kVerifySave = ['//C1Verify Save Icon:', 'Continue', '', 'Abort'];
@@ -42,14 +66,15 @@ export function answerPoint([message, left, centre, right], which, maxY = 349) {
     const y2 = y2box - 7;
     const present = [];
     if (left !== '') present.push([x1 + 7, x1 + bw + 12]);
-    if (centre !== '') present.push([Math.trunc((639 - bw) / 2) - 7, Math.trunc((639 + bw) / 2) + 7]);
+    if (centre !== '')
+        present.push([Math.trunc((639 - bw) / 2) - 7, Math.trunc((639 + bw) / 2) + 7]);
     if (right !== '') present.push([x2 - bw - 12, x2 - 7]);
     const [bx1, bx2] = present[which - 1];
-    return { x: Math.trunc((bx1 + bx2) / 2), y: y2 - 6 };
+    return {x: Math.trunc((bx1 + bx2) / 2), y: y2 - 6};
 }
 
-export const move = ({ x, y }) => [['move', x, y]];
-export const click = ({ x, y }, button = 'left') => [
+export const move = ({x, y}) => [['move', x, y]];
+export const click = ({x, y}, button = 'left') => [
     ['move', x, y],
     ['press', button],
     ['release', button],
@@ -75,9 +100,9 @@ export function drag(from, to, button = 'left') {
     return [...out, ['release', button], ...idle(3)];
 }
 
-export const answer = (question, which, maxY = 349) => [
-    ...click(answerPoint(question, which, maxY)),
-    ...idle(2),
+export const answer = (question, which, maxY = 349) =>
+    [...click(answerPoint(question, which, maxY)),
+     ...idle(2),
 ];
 
 // A typed file name that exists; one that does not yet, made with "Yes".
@@ -90,21 +115,27 @@ export const load = () => [...click(kLoad), ...answer(kVerifyLoad, 1)];
 export const startScreen = (label = 'start') => [...idle(2), ['frame', label]];
 
 // A small drawing of the pixel tool in two colours.
-export const drawing = () => [
-    ...click(swatchCentre(12)),
-    ...click(cell(3, 3)),
-    ...click(cell(4, 4)),
-    ...click(cell(5, 5)),
-    ...click(swatchCentre(14)),
-    ...click(cell(30, 18)),
-    ...click(cell(1, 20)),
+export const drawing = () =>
+    [...click(swatchCentre(12)),
+     ...click(cell(3, 3)),
+     ...click(cell(4, 4)),
+     ...click(cell(5, 5)),
+     ...click(swatchCentre(14)),
+     ...click(cell(30, 18)),
+     ...click(cell(1, 20)),
 ];
 
 // The steps as the reference tool's script, its frames written into
-// folder as LABEL.frame.
+// folder as LABEL.frame (labels are single words).
 export function scriptText(steps, folder) {
+    for (const [op, label] of steps) {
+        if (op === 'frame' && !/^[\w.-]+$/.test(label))
+            throw new Error(`frame label '${label}' is not one word`);
+    }
     return steps
-        .map(([op, ...args]) => (op === 'frame' ? `frame ${folder}/${args[0]}.frame` : [op, ...args].join(' ')))
+        .map(
+            ([op, ...args]) =>
+                (op === 'frame' ? `frame ${folder}/${args[0]}.frame` : [op, ...args].join(' ')))
         .join('\n')
         .concat('\n');
 }
