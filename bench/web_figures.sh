@@ -19,8 +19,8 @@
 # Xvfb.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-web=${WEB:-$here/build-web}
-build=${BUILD:-$here/build}
+web=$(cd "${WEB:-$here/build-web}" && pwd)
+build=$(cd "${BUILD:-$here/build}" && pwd)
 runs=${1:-7}
 kelp=$build/kelp
 probe=$build/bench/x_first_frame

@@ -163,8 +163,6 @@ const cases = [
             const start = await reference.run(s.startScreen());
             checks.none(
                 await tab.differenceFrom(start.frames.start), 'the main screen after the reload');
-            start.dispose();
-            run.dispose();
         },
     },
     {
@@ -172,7 +170,6 @@ const cases = [
         async run(tab, checks) {
             const made = await reference.run(savedDrawing());
             const bytes = made.file(kNewName);
-            made.dispose();
             const name = 'HEART.ICN';
             await openFiles(tab, {[name]: bytes});
             checks.that((await tab.folderFiles()).includes(name), `${name} is not in the folder`);
@@ -183,7 +180,6 @@ const cases = [
                 choices.includes(name), `${name} is not among the files to download: ${choices}`);
             const steps = [...s.useFile(name), ...s.load(), ...s.look('loaded')];
             const run = await playBoth(tab, checks, steps, {[name]: bytes});
-            run.dispose();
         },
     },
     {
@@ -299,7 +295,6 @@ const cases = [
                 await tab.differenceFrom(run.frames.start), 'the main screen after "Start again"');
             const shown = await tab.evaluate('!document.querySelector(\'#ending\').hidden');
             checks.that(!shown, '#ending is still shown after "Start again"');
-            run.dispose();
         },
     },
 ];
@@ -355,6 +350,7 @@ try {
         } catch (error) {
             checks.fail(`stopped: ${error.stack ?? error}`);
         }
+        reference.removeFolders();
         const seconds = ((Date.now() - caseStart) / 1000).toFixed(1);
         if (checks.failures.length) {
             ++failed;

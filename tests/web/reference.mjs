@@ -15,13 +15,22 @@ export class Reference {
     constructor(tool, icons) {
         this.tool = tool;
         this.icons = icons;
+        this.folders = [];
+    }
+
+    // The folders of the runs so far go.
+    removeFolders() {
+        for (const folder of this.folders.splice(0)) {
+            fs.rmSync(folder, {recursive: true, force: true});
+        }
     }
 
     // Plays steps in a fresh folder that holds Kelp.ICN and the files given
     // ({ name: bytes }). Resolves with { exit, text, frames: { label: frame },
-    // file(name) -> Buffer | null }; the folder is removed by dispose().
+    // file(name) -> Buffer | null }; removeFolders() takes the folders away.
     async run(steps, files = {}) {
         const top = fs.mkdtempSync(path.join(os.tmpdir(), 'kelp-reference-'));
+        this.folders.push(top);
         const folder = path.join(top, 'work');
         const frames = path.join(top, 'frames');
         fs.mkdirSync(folder);
@@ -49,7 +58,6 @@ export class Reference {
                 const file = path.join(folder, name);
                 return fs.existsSync(file) ? fs.readFileSync(file) : null;
             },
-            dispose: () => fs.rmSync(top, {recursive: true, force: true}),
         };
         for (const [op, label] of steps) {
             if (op === 'frame')
