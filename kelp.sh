@@ -12,6 +12,9 @@
 #   ./kelp.sh bench FLOOR     the benchmarks and the whole-program figures, from a
 #                             Release build in build-rel/, beside FLOOR, a bare
 #                             SDL2 window built apart (bench/)
+#   ./kelp.sh web [PORT]      install what is missing, build the program for a web
+#                             page (in build-web/) and serve it on
+#                             http://localhost:PORT/ (8000) until interrupted
 #   ./kelp.sh freshroot       as root: the README's steps in a fresh Debian 12
 #                             root made by debootstrap, as a new user takes them
 #                             (tests/packaging/fresh_root.sh; needs Debian's mirror)
@@ -19,9 +22,11 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-run}
-usage() { echo "usage: $0 [run|build|package|test|sanitize|fuzz SECONDS|bench FLOOR|freshroot]" >&2; exit 2; }
+usage() { echo "usage: $0 [run|build|package|test|sanitize|fuzz SECONDS|bench FLOOR|web [PORT]|freshroot]" >&2; exit 2; }
 case "$mode" in
   run|build|package|test|sanitize) ;;
+  web) port=${2:-8000}
+       [[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] || usage ;;
   freshroot) [ "$(id -u)" -eq 0 ] || { echo "$0 freshroot: run it as root" >&2; exit 2; } ;;
   fuzz|bench) [ $# -ge 2 ] || usage ;;
   *) usage ;;
@@ -36,7 +41,7 @@ fi
 if [ "$mode" = freshroot ]; then
   # debootstrap makes the root; git lists the project's files.
   packages=(debootstrap git)
-elif [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ]; then
+elif [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ] && [ "$mode" != web ]; then
   # GoogleTest and Xlib for the tests; Xvfb, xdotool and xwd for the tests in
   # a real window; ImageMagick for a PNG made by another tool; dpkg-dev,
   # file and lintian for the Debian package, desktop-file-utils and
@@ -47,6 +52,11 @@ elif [ "$mode" != run ] && [ "$mode" != build ] && [ "$mode" != package ]; then
 fi
 if [ "$mode" = fuzz ]; then
   packages+=(clang libclang-rt-dev)
+fi
+# The web build: Debian's emscripten (its own Python and Node tools come
+# with it), and Chromium for the tests in a browser.
+if [ "$mode" = web ] || [ "$mode" = test ]; then
+  packages+=(emscripten chromium)
 fi
 
 missing=()
@@ -107,12 +117,36 @@ if [ "$mode" = run ] || [ "$mode" = build ] || [ "$mode" = package ]; then
     cpack -G DEB
     exit 0
   fi
-else
+elif [ "$mode" != web ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_TESTS=ON >/dev/null
+fi
+
+# The program for a web page, in build-web/. The native build in build/
+# makes the font table and the program's own Kelp.ICN that it takes.
+build_web() {
+  if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELP_TESTS=OFF >/dev/null
+  fi
+  cmake --build build --target kelp_icons
+  # Debian's emscripten runs its JavaScript tools with the system's node,
+  # which may not look where Debian keeps acorn.
+  if ! node -e "require('acorn')" >/dev/null 2>&1; then
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  fi
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKELP_HOST_BUILD="$PWD/build" >/dev/null
+  cmake --build build-web
+}
+
+if [ "$mode" = web ]; then
+  build_web
+  echo "KELP in a browser: http://localhost:$port/ (Ctrl+C stops it)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
 fi
 
 if [ "$mode" = test ]; then
   cmake --build build
+  build_web
   cd build
   exec ctest --output-on-failure --timeout 300 -j "$(nproc)"
 fi

@@ -37,7 +37,7 @@ set(KELP_WEB_EXPORTS _main _kelp_web_motion _kelp_web_button _kelp_web_key _kelp
 string(REPLACE ";" "," KELP_WEB_EXPORTS "${KELP_WEB_EXPORTS}")
 target_link_options(kelp PRIVATE
   -fexceptions
-  -sASYNCIFY -sASYNCIFY_IMPORTS=[kelp_web_wait]
+  -sASYNCIFY -sASYNCIFY_IMPORTS=[kelp_web_wait] -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
   -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_FUNCTIONS=[${KELP_WEB_EXPORTS}] -sEXPORTED_RUNTIME_METHODS=[FS]
@@ -55,14 +55,5 @@ add_custom_command(
   COMMENT "Copying the page")
 add_custom_target(kelp_page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
 
-# The layer rule, as in the native build.
-file(GLOB_RECURSE KELP_ALL_SOURCES CONFIGURE_DEPENDS src/*.cpp src/*.hpp)
-set(KELP_LAYER_STAMP ${CMAKE_BINARY_DIR}/layers.checked)
-add_custom_command(
-  OUTPUT ${KELP_LAYER_STAMP}
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src -DSTAMP=${KELP_LAYER_STAMP}
-          -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
-  DEPENDS ${KELP_ALL_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
-  COMMENT "Checking the layer rule")
-add_custom_target(kelp_layers DEPENDS ${KELP_LAYER_STAMP})
+include(cmake/layer_target.cmake)
 add_dependencies(kelp kelp_layers)

@@ -22,6 +22,11 @@ mergeInto(LibraryManager.library, {
       if (KelpWeb.waker) KelpWeb.waker();
     },
 
+    // Whether input goes to the program: it runs and has not aborted.
+    taking: function() {
+      return KelpWeb.backend != 0 && !ABORT;
+    },
+
     // The frame pixel under a mouse event, kept inside the frame.
     framePoint: function(event) {
       var canvas = KelpWeb.canvas;
@@ -45,7 +50,7 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         canvas.focus();
         var button = KelpWeb.driverButton(event.button);
-        if (!KelpWeb.backend || button < 0) return;
+        if (!KelpWeb.taking() || button < 0) return;
         var p = KelpWeb.framePoint(event);
         KelpWeb.held |= 1 << button;
         _kelp_web_button(KelpWeb.backend, p[0], p[1], button, 1);
@@ -54,14 +59,14 @@ mergeInto(LibraryManager.library, {
       // Releases and drags are followed past the canvas's edge.
       window.addEventListener('mouseup', function(event) {
         var button = KelpWeb.driverButton(event.button);
-        if (!KelpWeb.backend || button < 0 || !(KelpWeb.held & (1 << button))) return;
+        if (!KelpWeb.taking() || button < 0 || !(KelpWeb.held & (1 << button))) return;
         var p = KelpWeb.framePoint(event);
         KelpWeb.held &= ~(1 << button);
         _kelp_web_button(KelpWeb.backend, p[0], p[1], button, 0);
         KelpWeb.wake();
       });
       window.addEventListener('mousemove', function(event) {
-        if (!KelpWeb.backend || (event.target !== canvas && !KelpWeb.held)) return;
+        if (!KelpWeb.taking() || (event.target !== canvas && !KelpWeb.held)) return;
         var p = KelpWeb.framePoint(event);
         _kelp_web_motion(KelpWeb.backend, p[0], p[1]);
         KelpWeb.wake();
@@ -70,7 +75,7 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
       });
       canvas.addEventListener('keydown', function(event) {
-        if (!KelpWeb.backend) return;
+        if (!KelpWeb.taking()) return;
         stringToUTF8(event.key, _kelp_web_key_name(KelpWeb.backend), 64);
         var held = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0) |
                    (event.getModifierState('AltGraph') ? 8 : 0);
