@@ -67,6 +67,8 @@ async function withPage(server, body) {
         const tab = await KelpTab.open(browser);
         await tab.load(server.url);
         await body(tab, browser);
+        if (tab.dialogs.length)
+            throw new Error(`the page opened dialogs: ${tab.dialogs.join('; ')}`);
     } finally {
         await browser.close();
     }

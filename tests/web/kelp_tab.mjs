@@ -75,6 +75,14 @@ export class KelpTab {
     static async open(browser) {
         const {targetId, sessionId} = await browser.newTarget();
         const tab = new KelpTab(browser, sessionId, targetId);
+        // A dialog the page opens would stop it; it is answered "OK" and
+        // kept, for the case to report.
+        tab.dialogs = [];
+        browser.on('Page.javascriptDialogOpening', (params, from) => {
+            if (from !== sessionId) return;
+            tab.dialogs.push(`${params.type}: ${params.message}`);
+            tab.send('Page.handleJavaScriptDialog', {accept: true}).catch(() => {});
+        });
         await tab.send('Page.enable');
         await tab.send('Runtime.enable');
         return tab;
