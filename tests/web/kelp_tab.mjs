@@ -94,11 +94,16 @@ export class KelpTab {
 
     // The value of a JavaScript expression in the page (promises awaited).
     async evaluate(expression, timeout = 30000) {
-        const answer = await this.send(
-            'Runtime.evaluate',
-            {expression, awaitPromise: true, returnByValue: true},
-            timeout,
-        );
+        const answer = await this
+                           .send(
+                               'Runtime.evaluate',
+                               {expression, awaitPromise: true, returnByValue: true},
+                               timeout,
+                               )
+                           .catch((error) => {
+                               error.message += `\n  (${expression.trim().split('\n')[0]})`;
+                               throw error;
+                           });
         if (answer.exceptionDetails) {
             const details = answer.exceptionDetails;
             const what = details.exception?.description ?? details.text;
@@ -134,7 +139,27 @@ export class KelpTab {
             if (Date.now() > deadline) throw new Error('the page has no window.kelpPage');
             await sleep(20);
         }
-        const firstFrame = await this.evaluate('window.kelpPage.firstFrame', timeout);
+        // A program that ends before its first frame (a failed start) says
+        // why; the look for the end stops with the first frame.
+        const firstFrame = await this.evaluate(
+            `new Promise((resolve) => {
+                let started = false;
+                window.kelpPage.firstFrame.then((at) => {
+                    started = true;
+                    resolve(at);
+                });
+                const look = () => {
+                    if (started) return;
+                    if (window.kelpPage.ended) resolve(-1);
+                    else setTimeout(look, 25);
+                };
+                look();
+            })`,
+            timeout);
+        if (firstFrame < 0) {
+            const line = await this.evaluate('window.kelpPage.ended.line');
+            throw new Error(`the program ended before its first frame: ${line}`);
+        }
         await this.settled(timeout);
         return firstFrame;
     }
