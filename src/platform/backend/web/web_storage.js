@@ -8,27 +8,28 @@
 // what is stored stays as it was, and the page says so.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
-  var folder = '/kelp';
-  FS.mkdir(folder);
-  FS.mount(IDBFS, {}, folder);
-  addRunDependency('kelp-folder');
-  FS.syncfs(true, function(failure) {
-    if (failure) {
-      // What was read back may be partial: the folder becomes one of the
-      // visit only, so that no save can write it over what is stored.
-      FS.unmount(folder);
-      if (typeof Module['onKelpStorage'] == 'function') Module['onKelpStorage'](String(failure));
-    }
-    // Once the folder is read and the built-in files are in place, just
-    // before the program starts.
-    addOnPreMain(function() {
-      var icons = folder + '/Kelp.ICN';
-      if (!FS.analyzePath(icons).exists) {
-        FS.writeFile(icons, FS.readFile('/usr/share/kelp/Kelp.ICN'));
-        FS.syncfs(false, function() {});
-      }
-      FS.chdir(folder);
+    var folder = '/kelp';
+    FS.mkdir(folder);
+    FS.mount(IDBFS, {}, folder);
+    addRunDependency('kelp-folder');
+    FS.syncfs(true, function(failure) {
+        if (failure) {
+            // What was read back may be partial: the folder becomes one of the
+            // visit only, so that no save can write it over what is stored.
+            FS.unmount(folder);
+            if (typeof Module['onKelpStorage'] == 'function')
+                Module['onKelpStorage'](String(failure));
+        }
+        // Once the folder is read and the built-in files are in place, just
+        // before the program starts.
+        addOnPreMain(function() {
+            var icons = folder + '/Kelp.ICN';
+            if (!FS.analyzePath(icons).exists) {
+                FS.writeFile(icons, FS.readFile('/usr/share/kelp/Kelp.ICN'));
+                FS.syncfs(false, function() {});
+            }
+            FS.chdir(folder);
+        });
+        removeRunDependency('kelp-folder');
     });
-    removeRunDependency('kelp-folder');
-  });
 });
