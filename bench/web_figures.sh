@@ -9,6 +9,7 @@
 #              from Page.navigate to the program's first frame on the canvas,
 #              and the page's performance.now() at that frame (counted from
 #              the navigation's start); median of RUNS (default 7);
+#   floor      the same for a bare page that puts one frame on a canvas;
 #   native     the native program's start-up on a private Xvfb, as
 #              bench/program_figures.sh takes it (bench/x_first_frame):
 #              launch to the mapped window and to its first frame, median of
@@ -46,6 +47,18 @@ done
 printf '  %-14s %10d %10d\n' total "$raw_total" "$gz_total"
 
 node "$here/bench/web_first_frame.mjs" "$web" "$runs" >"$work/web.txt"
+# The browser's own share: a bare page that puts one black 640x350 frame on
+# a canvas from an inline script, timed the same way.
+mkdir -p "$work/floor"
+cat >"$work/floor/index.html" <<'PAGE'
+<!doctype html><meta charset="utf-8"><canvas id="screen" width="640" height="350"></canvas>
+<script>
+document.getElementById('screen').getContext('2d').putImageData(new ImageData(640, 350), 0, 0);
+const at = performance.now();
+window.kelpPage = {firstFrame: Promise.resolve(at), settled: () => Promise.resolve(), ended: null};
+</script>
+PAGE
+node "$here/bench/web_first_frame.mjs" "$work/floor" "$runs" >"$work/floor.txt"
 : >"$work/native.txt"
 for _ in $(seq "$runs"); do
   start_x 1600x1000x24
@@ -62,5 +75,6 @@ column() { awk -v k="$2" '{print $k}' "$work/$1.txt" | median; }
 echo "start-up, median of $runs runs, ms"
 printf '  %-44s %8s\n' "web: Page.navigate to first frame" "$(field web navigate_ms)"
 printf '  %-44s %8s\n' "web: performance.now() at first frame" "$(field web page_ms)"
+printf '  %-44s %8s\n' "bare canvas page: Page.navigate to its frame" "$(field floor navigate_ms)"
 printf '  %-44s %8s\n' "native: launch to mapped window (Xvfb)" "$(column native 1)"
 printf '  %-44s %8s\n' "native: launch to first frame (Xvfb)" "$(column native 2)"
