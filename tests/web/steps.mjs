@@ -13,38 +13,16 @@ export const swatchCentre = (colour) => ({x: 40 * colour + 20, y: 330});
 // bar's far right end (640 x 350) or the lowest row's (640 x 480).
 export const park = (maxY = 349) => ({x: 637, y: maxY - 1});
 
-export const kLineTool = {
-    x: 614,
-    y: 75
-};
-export const kExit = {
-    x: 40,
-    y: 244
-};
-export const kSave = {
-    x: 24,
-    y: 217
-};
-export const kLoad = {
-    x: 63,
-    y: 217
-};
-export const kFileName = {
-    x: 43,
-    y: 165
-};
-export const kVideoModeMenu = {
-    x: 221,
-    y: 8
-};
-export const kVgaHi = {
-    x: 254,
-    y: 72
-};
-export const kInfoContinue = {
-    x: 319,
-    y: 285
-};
+// Places to click, in frame pixels (640 x 350).
+const at = (x, y) => ({x, y});
+export const kLineTool = at(614, 75);
+export const kExit = at(40, 244);
+export const kSave = at(24, 217);
+export const kLoad = at(63, 217);
+export const kFileName = at(43, 165);
+export const kVideoModeMenu = at(221, 8);
+export const kVgaHi = at(254, 72);
+export const kInfoContinue = at(319, 285);
 
 // The program's questions, as its message boxes lay them out.
 export const kVerifySave = ['//C1Verify Save Icon:', 'Continue', '', 'Abort'];

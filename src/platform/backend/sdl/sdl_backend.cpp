@@ -53,10 +53,18 @@ struct SdlBackend::State {
     ~State() {
         if (canvas != nullptr) SDL_FreeSurface(canvas);
         if (window != nullptr) SDL_DestroyWindow(window);
-        if (videoStarted) SDL_Quit();
+        // Once a window was open, SDL is left to the end of the process. SDL
+        // wakes its own waits with an event sent to the window over a second
+        // connection to the X server, and the server may take the last one
+        // only after the window is gone; SDL_Quit closes that connection,
+        // reads the server's error for it, and Xlib then ends the program
+        // with exit code 1. The process's end closes both connections
+        // without reading anything.
+        if (videoStarted && !windowOpened) SDL_Quit();
     }
 
     bool videoStarted = false;
+    bool windowOpened = false;
     SDL_Window* window = nullptr;
     SDL_Surface* canvas = nullptr;  // only for window surfaces not of 32 bits
     Size frame{640, 350};
@@ -206,6 +214,7 @@ bool SdlBackend::openDisplay(int width, int height) {
     s.window = SDL_CreateWindow(title().empty() ? kTitle : title().c_str(), x, y, size.width,
                                 size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (s.window == nullptr) return Refused(s.refusal, "no window");
+    s.windowOpened = true;
     // Never smaller than the frame at scale 1, so that no row drops out.
     SDL_SetWindowMinimumSize(s.window, width, height);
     SetWindowIcon(s.window);
