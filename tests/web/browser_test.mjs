@@ -230,6 +230,41 @@ const cases = [
         },
     },
     {
+        name: 'a second tab keeps a folder of its own and says so; the stored folder is untouched',
+        async run(tab, checks, browser) {
+            const stored = await reference.run(s.startScreen());
+            checks.that(
+                !(await tab.evaluate('window.kelpPage.visitOnly')),
+                'the first tab does not keep the folder');
+            const url = await tab.evaluate('location.href');
+            const second = await KelpTab.open(browser);
+            await second.load(url);
+            checks.that(
+                await second.evaluate('window.kelpPage.visitOnly'),
+                'the second tab keeps the folder too');
+            const line = await second.evaluate('document.getElementById("help").textContent');
+            checks.that(line.includes('another tab'), `the second tab's line: ${line}`);
+            // It works as the first does, in a folder of its own.
+            const run = await playBoth(second, checks, savedDrawing());
+            checks.none(
+                bytesDifference(await second.readFile(kNewName), run.file(kNewName)),
+                `${kNewName} as saved in the second tab`);
+            await browser.send('Target.closeTarget', {targetId: second.targetId});
+            // What the second tab saved never reached the stored folder.
+            await tab.moveToPage(1, 1);
+            await tab.load();
+            checks.that(
+                !(await tab.evaluate('window.kelpPage.visitOnly')),
+                'the first tab lost the folder on its reload');
+            checks.that(
+                !(await tab.folderFiles()).includes(kNewName),
+                `${kNewName} of the second tab is in the stored folder`);
+            checks.none(
+                bytesDifference(await tab.readFile('Kelp.ICN'), stored.file('Kelp.ICN')),
+                'Kelp.ICN in the stored folder');
+        },
+    },
+    {
         name: 'at rest for 5 s the page runs no script',
         async run(tab, checks) {
             // The main screen with a pixel drawn, the program waiting for

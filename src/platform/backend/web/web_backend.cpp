@@ -19,7 +19,7 @@ void kelp_web_attach(kelp::WebBackend* backend);
 void kelp_web_open(int width, int height);
 void kelp_web_present(const std::uint32_t* rgba, int width, int height, const int* rects,
                       int count);
-void kelp_web_wait(int untilFrame);
+int kelp_web_wait(int untilFrame);
 void kelp_web_set_title(const char* title);
 void kelp_web_set_document(const char* path);
 void kelp_web_ended(int exitCode, const char* line);
@@ -177,8 +177,8 @@ void WebBackend::pump() {
             break;
         case PollStep::Kind::Wait:
             // A motion frame waits for the page's next animation frame,
-            // unless input comes first.
-            kelp_web_wait(1);
+            // unless input comes first; the browser's frames pace it.
+            if (kelp_web_wait(1) != 0 && frameStale()) present();
             break;
         case PollStep::Kind::Sleep:
             // At rest: the page runs nothing until the next input event.

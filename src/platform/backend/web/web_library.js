@@ -121,21 +121,22 @@ mergeInto(LibraryManager.library, {
     },
 
     // Yields to the page until the next input event, or (untilFrame) until
-    // the next animation frame if that comes first. No timer runs meanwhile.
+    // the next animation frame if that comes first; 1 when the animation
+    // frame woke it. No timer runs meanwhile.
     kelp_web_wait__deps: ['$KelpWeb'],
     kelp_web_wait: function(untilFrame) {
         return Asyncify.handleSleep(function(wakeUp) {
             var frame = 0;
-            KelpWeb.waker = function() {
+            KelpWeb.waker = function(byFrame) {
                 KelpWeb.waker = null;
                 KelpWeb.atRest = false;
                 if (frame) cancelAnimationFrame(frame);
-                wakeUp();
+                wakeUp(byFrame ? 1 : 0);
             };
             if (untilFrame) {
                 frame = requestAnimationFrame(function() {
                     frame = 0;
-                    KelpWeb.wake();
+                    if (KelpWeb.waker) KelpWeb.waker(true);
                 });
             } else {
                 KelpWeb.atRest = true;
