@@ -45,15 +45,26 @@ mergeInto(LibraryManager.library, {
                           button == 1    ? 2 :
                                            -1; },
 
+        // Lets go of the held buttons in mask (the driver's button bits) at
+        // the frame pixel p: buttons released where the page did not see it.
+        letGo: function(mask, p) {
+            for (var button = 0; button < 3; ++button) {
+                if (!(KelpWeb.held & mask & (1 << button))) continue;
+                KelpWeb.held &= ~(1 << button);
+                _kelp_web_button(KelpWeb.backend, p[0], p[1], button, 0);
+            }
+        },
+
         listen: function() {
             var canvas = KelpWeb.canvas;
+            var last = [0, 0];  // the frame pixel of the last mouse event
             canvas.tabIndex = 0;
             canvas.addEventListener('mousedown', function(event) {
                 event.preventDefault();
                 canvas.focus();
                 var button = KelpWeb.driverButton(event.button);
                 if (!KelpWeb.taking() || button < 0) return;
-                var p = KelpWeb.framePoint(event);
+                var p = last = KelpWeb.framePoint(event);
                 KelpWeb.held |= 1 << button;
                 _kelp_web_button(KelpWeb.backend, p[0], p[1], button, 1);
                 KelpWeb.wake();
@@ -62,15 +73,24 @@ mergeInto(LibraryManager.library, {
             window.addEventListener('mouseup', function(event) {
                 var button = KelpWeb.driverButton(event.button);
                 if (!KelpWeb.taking() || button < 0 || !(KelpWeb.held & (1 << button))) return;
-                var p = KelpWeb.framePoint(event);
-                KelpWeb.held &= ~(1 << button);
-                _kelp_web_button(KelpWeb.backend, p[0], p[1], button, 0);
+                last = KelpWeb.framePoint(event);
+                KelpWeb.letGo(1 << button, last);
                 KelpWeb.wake();
             });
             window.addEventListener('mousemove', function(event) {
                 if (!KelpWeb.taking() || (event.target !== canvas && !KelpWeb.held)) return;
-                var p = KelpWeb.framePoint(event);
+                var p = last = KelpWeb.framePoint(event);
+                // event.buttons has the driver's bit order (1 left, 2 right,
+                // 4 middle).
+                KelpWeb.letGo(KelpWeb.held & ~event.buttons, p);
                 _kelp_web_motion(KelpWeb.backend, p[0], p[1]);
+                KelpWeb.wake();
+            });
+            // A window that loses the pointer's buttons (another window came
+            // up mid-drag) lets them go.
+            window.addEventListener('blur', function() {
+                if (!KelpWeb.taking() || !KelpWeb.held) return;
+                KelpWeb.letGo(KelpWeb.held, last);
                 KelpWeb.wake();
             });
             canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
