@@ -275,14 +275,23 @@ trap 'kill $kelp $xvfb 2>/dev/null || true' EXIT
 read -r -t 20 display <&3 || fail "no Xvfb"
 export DISPLAY=:$display
 mkdir "$HOME/elsewhere"
-(cd "$HOME/elsewhere" && KELP_NO_DIALOG=1 exec "$program" 2>"$HOME/said.txt") &
-kelp=$!
+# On a loaded machine a program has been seen to find no display server
+# although Xvfb had said it was ready; a second start finds it.
 window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --classname '^kelp$' 2>/dev/null | head -1 || true)
+for attempt in 1 2 3; do
+  (cd "$HOME/elsewhere" && KELP_NO_DIALOG=1 exec "$program" 2>"$HOME/said.txt") &
+  kelp=$!
+  for _ in $(seq 300); do
+    window=$(xdotool search --classname '^kelp$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$kelp" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  kill -0 "$kelp" 2>/dev/null || fail "the program ended: $(cat "$HOME/said.txt")"
-  sleep 0.1
+  kill -0 "$kelp" 2>/dev/null && break  # still running: no retry helps
+  grep -q "no video\|no display server" "$HOME/said.txt" && [ "$attempt" -lt 3 ] ||
+    fail "the program ended: $(cat "$HOME/said.txt")"
+  sleep 0.5
 done
 [ -n "$window" ] || fail "no window appeared: $(cat "$HOME/said.txt")"
 echo "window $window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
