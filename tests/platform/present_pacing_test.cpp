@@ -61,5 +61,28 @@ TEST(PresentPacing, TheFirstFrameIsShownAtOnce) {
     EXPECT_EQ(NextPollStep(first, kFrameMs), PollStep{Kind::Present});
 }
 
+// The state a display keeps between polls: a drag's frames count from when
+// the frame first went stale, and a click taken by one poll is answered at
+// once by the next.
+TEST(PresentPacing, ThePacerKeepsWhatThePollsNeed) {
+    PresentPacer pacer;
+    EXPECT_EQ(pacer.step(false, true, 10, kFrameMs).kind, Kind::Present) << "the first frame";
+    pacer.presented(10);
+    // Motion keeps coming from 20 ms on: held back until 16 ms after it began.
+    EXPECT_EQ(pacer.step(true, true, 20, kFrameMs).kind, Kind::Return);
+    EXPECT_EQ(pacer.step(true, true, 30, kFrameMs).kind, Kind::Return);
+    EXPECT_EQ(pacer.step(true, true, 36, kFrameMs).kind, Kind::Present);
+    pacer.presented(36);
+    EXPECT_EQ(pacer.step(false, false, 37, kFrameMs).kind, Kind::Sleep);
+    // A click: the poll that takes it returns; the next shows its answer,
+    // however soon after the last frame.
+    EXPECT_EQ(pacer.step(true, true, 40, kFrameMs).kind, Kind::Return);
+    pacer.tookInput();
+    EXPECT_EQ(pacer.step(false, true, 41, kFrameMs).kind, Kind::Present);
+    pacer.presented(41);
+    // Shown, the answer is done: motion alone waits for the frame time again.
+    EXPECT_EQ(pacer.step(false, true, 45, kFrameMs), (PollStep{Kind::Wait, 12}));
+}
+
 }  // namespace
 }  // namespace kelp

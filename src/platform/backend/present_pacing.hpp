@@ -37,4 +37,44 @@ struct PollStep {
 // nothing waiting sleeps until the next event.
 PollStep NextPollStep(const PollFacts& facts, std::uint64_t frameMs);
 
+// The pacing state a display keeps between its polls, for NextPollStep: when
+// the frame on the screen went stale, when it was last shown, and whether a
+// click or key taken earlier is still to be answered on the screen.
+class PresentPacer {
+public:
+    // The step for a poll that has applied its input (applied) and finds
+    // the frame stale or not, at now.
+    PollStep step(bool applied, bool stale, std::uint64_t now, std::uint64_t frameMs) {
+        if (stale && !staleNoted_) {
+            staleNoted_ = true;
+            staleSince_ = now;
+        }
+        return NextPollStep({.applied = applied,
+                             .stale = stale,
+                             .answersInput = inputToAnswer_,
+                             .presentedOnce = presentedOnce_,
+                             .now = now,
+                             .lastPresent = lastPresent_,
+                             .staleSince = staleSince_},
+                            frameMs);
+    }
+    // The frame was shown at now: it answers what was taken before.
+    void presented(std::uint64_t now) {
+        staleNoted_ = false;
+        lastPresent_ = now;
+        presentedOnce_ = true;
+        inputToAnswer_ = false;
+    }
+    // After the step: this poll took a click, a key or a dropped file, which
+    // the frames from now on answer.
+    void tookInput() { inputToAnswer_ = true; }
+
+private:
+    bool staleNoted_ = false;
+    std::uint64_t staleSince_ = 0;
+    std::uint64_t lastPresent_ = 0;
+    bool presentedOnce_ = false;
+    bool inputToAnswer_ = false;
+};
+
 }  // namespace kelp

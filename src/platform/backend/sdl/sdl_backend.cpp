@@ -71,13 +71,9 @@ struct SdlBackend::State {
     InputQueue queue;
     std::uint64_t shownGeneration = 0;
     bool needsPresent = true;  // exposed, resized or never shown: the whole frame
-    bool staleNoted = false;
-    Uint64 staleSince = 0;
-    Uint64 lastPresent = 0;
-    bool presentedOnce = false;
-    bool inputToAnswer = false;  // a click or key not yet answered on screen
-    bool dropArrived = false;    // a file was dropped since the last poll looked
-    std::string refusal;         // why the display did not open
+    PresentPacer pacer;
+    bool dropArrived = false;  // a file was dropped since the last poll looked
+    std::string refusal;       // why the display did not open
 };
 
 SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
@@ -388,9 +384,7 @@ void SdlBackend::present() {
     State& s = *state_;
     const bool wholeFrame = s.needsPresent;
     s.needsPresent = false;
-    s.staleNoted = false;
-    s.lastPresent = SDL_GetTicks64();
-    s.presentedOnce = true;
+    s.pacer.presented(SDL_GetTicks64());
     if (graphics_ == nullptr) return;
     s.shownGeneration = graphics_->generation();
 
@@ -471,34 +465,20 @@ void SdlBackend::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         take(event);
-    // Whether the frame as it is now answers a click or a key taken by an
-    // earlier poll; the input this poll takes is answered after it.
-    const bool answersInput = s.inputToAnswer;
+    // The frame as it is now answers a click or a key taken by an earlier
+    // poll; the input this poll takes is answered after it.
     const InputQueue::Took took = s.queue.applyNext(*mouse_, *keyboard_);
     // A dropped file is input too: the program is to look at it, and what
     // it draws then answers it.
     const bool dropped = std::exchange(s.dropArrived, false);
 
-    const Uint64 now = SDL_GetTicks64();
-    const bool stale = frameStale();
-    if (stale && !s.staleNoted) {
-        s.staleNoted = true;
-        s.staleSince = now;
-    }
-    const PollFacts facts{.applied = took != InputQueue::Took::Nothing || dropped,
-                          .stale = stale,
-                          .answersInput = answersInput,
-                          .presentedOnce = s.presentedOnce,
-                          .now = now,
-                          .lastPresent = s.lastPresent,
-                          .staleSince = s.staleSince};
-    const PollStep step = NextPollStep(facts, kFrameMs);
+    const PollStep step = s.pacer.step(took != InputQueue::Took::Nothing || dropped, frameStale(),
+                                       SDL_GetTicks64(), kFrameMs);
     switch (step.kind) {
         case PollStep::Kind::Return:
             break;
         case PollStep::Kind::Present:
             present();
-            s.inputToAnswer = false;
             break;
         case PollStep::Kind::Wait:
             waitForEvent(static_cast<Uint32>(step.timeoutMs));
@@ -510,7 +490,7 @@ void SdlBackend::pump() {
             waitForEvent();
             break;
     }
-    if (took == InputQueue::Took::ButtonOrKey || dropped) s.inputToAnswer = true;
+    if (took == InputQueue::Took::ButtonOrKey || dropped) s.pacer.tookInput();
 }
 
 }  // namespace kelp

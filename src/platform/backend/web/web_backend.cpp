@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/backend/frame_scaler.hpp"
-#include "platform/backend/present_pacing.hpp"
 #include "platform/backend/web/web_keys.hpp"
 #include "platform/graphics/graphics.hpp"
 #include "platform/input/keyboard.hpp"
@@ -113,9 +112,7 @@ bool WebBackend::frameStale() const {
 
 void WebBackend::present() {
     const bool wholeFrame = std::exchange(needsPresent_, false);
-    staleNoted_ = false;
-    lastPresent_ = NowMs();
-    presentedOnce_ = true;
+    pacer_.presented(NowMs());
     if (graphics_ == nullptr) return;
     shownGeneration_ = graphics_->generation();
 
@@ -150,30 +147,14 @@ void WebBackend::pump() {
         kelp_web_wait(0);  // nothing to show or feed: only input wakes it
         return;
     }
-    // Whether the frame as it is now answers a click or a key taken by an
-    // earlier poll; the input this poll takes is answered after it.
-    const bool answersInput = inputToAnswer_;
+    // The frame as it is now answers a click or a key taken by an earlier
+    // poll; the input this poll takes is answered after it.
     const InputQueue::Took took = queue_.applyNext(*mouse_, *keyboard_);
-
-    const std::uint64_t now = NowMs();
-    const bool stale = frameStale();
-    if (stale && !staleNoted_) {
-        staleNoted_ = true;
-        staleSince_ = now;
-    }
-    const PollFacts facts{.applied = took != InputQueue::Took::Nothing,
-                          .stale = stale,
-                          .answersInput = answersInput,
-                          .presentedOnce = presentedOnce_,
-                          .now = now,
-                          .lastPresent = lastPresent_,
-                          .staleSince = staleSince_};
-    switch (NextPollStep(facts, kFrameMs).kind) {
+    switch (pacer_.step(took != InputQueue::Took::Nothing, frameStale(), NowMs(), kFrameMs).kind) {
         case PollStep::Kind::Return:
             break;
         case PollStep::Kind::Present:
             present();
-            inputToAnswer_ = false;
             break;
         case PollStep::Kind::Wait:
             // A motion frame waits for the page's next animation frame,
@@ -185,7 +166,7 @@ void WebBackend::pump() {
             kelp_web_wait(0);
             break;
     }
-    if (took == InputQueue::Took::ButtonOrKey) inputToAnswer_ = true;
+    if (took == InputQueue::Took::ButtonOrKey) pacer_.tookInput();
 }
 
 }  // namespace kelp

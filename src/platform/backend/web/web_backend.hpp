@@ -9,6 +9,7 @@
 #include "platform/backend/backend.hpp"
 #include "platform/backend/display_fit.hpp"
 #include "platform/backend/input_queue.hpp"
+#include "platform/backend/present_pacing.hpp"
 
 namespace kelp {
 
@@ -56,11 +57,7 @@ private:
     std::vector<std::uint32_t> pixels_;  // the frame in RGBA, as the canvas takes it
     std::uint64_t shownGeneration_ = 0;
     bool needsPresent_ = true;  // resized or never shown: the whole frame
-    bool staleNoted_ = false;
-    std::uint64_t staleSince_ = 0;
-    std::uint64_t lastPresent_ = 0;
-    bool presentedOnce_ = false;
-    bool inputToAnswer_ = false;  // a click or key not yet answered on screen
+    PresentPacer pacer_;
     std::array<char, 64> keyName_{};
 };
 
